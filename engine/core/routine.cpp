@@ -1,0 +1,67 @@
+// Routine stepping and awaitables.
+#include "engine/core/routine.h"
+
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/time.h"
+
+namespace eng {
+
+namespace {
+Routine::Handle deepest(Routine::Handle h) {
+  while (h.promise().nested) h = h.promise().nested;
+  return h;
+}
+}  // namespace
+
+bool Routine::step() {
+  if (done()) return false;
+  for (;;) {
+    Handle leaf = deepest(handle_);
+    leaf.resume();
+    if (!leaf.done()) return true;
+    if (leaf == handle_) {
+      if (auto error = leaf.promise().error) std::rethrow_exception(error);
+      return false;
+    }
+    Handle parent = leaf.promise().parent;
+    auto error = leaf.promise().error;
+    parent.promise().nested = {};
+    leaf.destroy();
+    if (error) std::rethrow_exception(error);
+  }
+}
+
+bool Routine::Awaiter::await_suspend(Handle parent) {
+  auto& child_promise = child.promise();
+  child_promise.parent = parent;
+  child_promise.scheduler = parent.promise().scheduler;
+  parent.promise().nested = child;
+  parent.promise().wait = {RoutineWait::Kind::kNested, 0, 0, {}};
+  Handle taken = std::exchange(child, {});
+  taken.resume();  // the child's first segment runs now
+  if (!taken.done()) return true;
+  auto error = taken.promise().error;
+  parent.promise().nested = {};
+  taken.destroy();
+  if (error) std::rethrow_exception(error);
+  return false;
+}
+
+void Routine::Awaiter::await_resume() {}
+
+Routine::Awaiter::~Awaiter() {
+  if (child) child.destroy();
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle h) {
+  auto& p = h.promise();
+  p.wait = RoutineWait{kind, 0, 0, condition};
+  if (p.scheduler) {
+    const Time& time = p.scheduler->time();
+    p.wait.frame = time.frame_count();
+    if (kind == RoutineWait::Kind::kScaled) p.wait.until = time.time() + seconds;
+    if (kind == RoutineWait::Kind::kReal) p.wait.until = time.unscaled_time() + seconds;
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,139 @@
+// Routines: C++20 coroutines hosted by a behaviour and resumed by the engine on later frames.
+//
+//   eng::Routine Door::open() {
+//     co_await eng::wait_seconds(0.5);   // scaled time; frozen at time scale 0
+//     co_await eng::next_frame();
+//     co_await fade();                   // a nested routine: runs to its end first
+//   }
+//   start_routine(open(), "open");
+//
+// A member coroutine of an engine object is bound to that object: it is never resumed after the
+// object is destroyed. Captures of lambda coroutines are the writer's responsibility.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/object.h"
+
+namespace eng {
+
+class RoutineScheduler;
+
+// What a suspended routine waits for.
+struct RoutineWait {
+  enum class Kind { kNone, kScaled, kReal, kNextFrame, kEndOfFrame, kUntil, kNested };
+  Kind kind = Kind::kNone;
+  double until = 0;        // kScaled / kReal: the clock reading to reach
+  uint64_t frame = 0;      // frame in which the wait began
+  std::function<bool()> condition;  // kUntil
+};
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct promise_type {
+    promise_type() = default;
+    // A member coroutine receives its object first: bind the routine to that object's life.
+    template <typename Self, typename... Rest>
+    explicit promise_type(Self&& self, Rest&&...) {
+      using S = std::remove_cvref_t<Self>;
+      if constexpr (std::is_base_of_v<Object, S>) {
+        owner = Ref<Object>(static_cast<Object*>(&self));
+        has_owner = owner.alive();
+      }
+    }
+    ~promise_type() {
+      if (nested) nested.destroy();
+    }
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+
+    RoutineWait wait;
+    Ref<Object> owner;
+    bool has_owner = false;
+    RoutineScheduler* scheduler = nullptr;
+    Handle nested;  // the child routine this one waits for
+    Handle parent;
+    std::exception_ptr error;
+  };
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { reset(); }
+
+  bool valid() const { return static_cast<bool>(handle_); }
+  bool done() const { return !handle_ || handle_.done(); }
+  // Steps the routine once, whatever it waits for (nested routines included: the deepest one
+  // steps). Returns true while it still runs. Rethrows an exception the routine ended with.
+  bool step();
+
+  Handle release() { return std::exchange(handle_, {}); }
+
+  // Awaiting a routine runs it as a nested routine: its first segment at once, the rest on
+  // later frames; the awaiting routine goes on when it ends.
+  struct Awaiter {
+    Handle child;
+    bool await_ready() const noexcept { return !child || child.done(); }
+    bool await_suspend(Handle parent);
+    void await_resume();
+    ~Awaiter();
+  };
+  Awaiter operator co_await() && { return Awaiter{release()}; }
+
+ private:
+  explicit Routine(Handle handle) : handle_(handle) {}
+  void reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+// Awaitables. Every wait but `end_of_frame` resumes in a later frame than the one it began in.
+struct WaitAwaiter {
+  RoutineWait::Kind kind;
+  double seconds = 0;
+  std::function<bool()> condition;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h);
+  void await_resume() const noexcept {}
+};
+
+// Waits `seconds` of scaled game time.
+inline WaitAwaiter wait_seconds(double seconds) {
+  return {RoutineWait::Kind::kScaled, seconds, {}};
+}
+// Waits `seconds` of real (unscaled) time.
+inline WaitAwaiter wait_real_seconds(double seconds) {
+  return {RoutineWait::Kind::kReal, seconds, {}};
+}
+inline WaitAwaiter next_frame() { return {RoutineWait::Kind::kNextFrame, 0, {}}; }
+// Resumes after the frame's drawing, before deferred destruction.
+inline WaitAwaiter end_of_frame() { return {RoutineWait::Kind::kEndOfFrame, 0, {}}; }
+// Checks the condition once per frame from the next frame on.
+inline WaitAwaiter wait_until(std::function<bool()> condition) {
+  return {RoutineWait::Kind::kUntil, 0, std::move(condition)};
+}
+
+}  // namespace eng
