@@ -6,6 +6,11 @@
 
 namespace eng {
 
+Component::~Component() {
+  // However it is freed, a component leaves the per-frame list before its memory goes.
+  if (live_index_ != kNotLive) engine().forget_component(*this);
+}
+
 Ref<SceneObject> Component::object_ref() const { return Ref<SceneObject>(object_); }
 
 const std::string& Component::class_name() const { return class_info_->name(); }

@@ -29,6 +29,7 @@ class Component : public Object {
  public:
   using Super = Object;
   static constexpr std::string_view kClassName = "Component";
+  ~Component() override;
 
   SceneObject& object() const { return *object_; }
   Ref<SceneObject> object_ref() const;
@@ -73,6 +74,8 @@ class Component : public Object {
   bool enable_notified_ = false;  // on_enable ran and on_disable has not
   bool started_ = false;
   bool start_queued_ = false;
+  size_t live_index_ = kNotLive;  // slot in the engine's per-frame list
+  static constexpr size_t kNotLive = static_cast<size_t>(-1);
 };
 
 class Behaviour : public Component {
@@ -82,6 +85,7 @@ class Behaviour : public Component {
 
   // Runs the first segment now. Returns a null id (with a warning) when the object is inactive.
   RoutineId start_routine(Routine routine, std::string name = {});
+  // Ends every routine of that name on this behaviour.
   void stop_routine(std::string_view name);
   void stop_routine(RoutineId id);
   void stop_all_routines();

@@ -6,21 +6,32 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/installer.h"
+#include "engine/ui/register_ui.h"
 
 namespace eng {
 
-Engine::Engine() { injectors_[kPersistentScene]; injectors_[active_scene_id_]; }
+Engine::Engine() {
+  injectors_[kPersistentScene];
+  injectors_[active_scene_id_];
+  register_ui_classes(registry_);  // scene files name the engine's widgets
+}
 
 Engine::~Engine() {
-  // Services and routines may hold references into the tree: they go first, then the tree.
+  // Routine frames and services may use the tree: they go first, while it is whole. The tree
+  // is taken out of the engine before it is freed, so destructors see no half-freed roots.
   phase_ = FramePhase::kDestroy;
+  routines_.clear();
   while (!services_.empty()) services_.pop_back();
+  auto doomed = std::move(roots_);
   roots_.clear();
+  doomed.clear();
   live_components_.clear();
 }
 
 // ---- frames ---------------------------------------------------------------------------------
 
+// The frame function: its phases, in order, are the ones listed at the top of engine.h. Each
+// phase runs the engine's own work, then the hooks of that phase.
 void Engine::step(double dt) {
   time_.begin_frame(dt);
   clock_.on_frame(dt);
@@ -38,7 +49,7 @@ void Engine::step(double dt) {
   run_hooks(FramePhase::kStart);
 
   phase_ = FramePhase::kUpdate;
-  run_updates(&Component::update);
+  run_updates(&Component::update, ".update");
   run_hooks(FramePhase::kUpdate);
 
   phase_ = FramePhase::kRoutines;
@@ -49,7 +60,7 @@ void Engine::step(double dt) {
   run_hooks(FramePhase::kTweens);
 
   phase_ = FramePhase::kLateUpdate;
-  run_updates(&Component::late_update);
+  run_updates(&Component::late_update, ".late_update");
   run_hooks(FramePhase::kLateUpdate);
 
   phase_ = FramePhase::kMainQueue;
@@ -57,7 +68,7 @@ void Engine::step(double dt) {
   run_hooks(FramePhase::kMainQueue);
 
   phase_ = FramePhase::kDraw;
-  run_updates(&Component::on_gui);
+  run_updates(&Component::on_gui, ".on_gui");
   run_hooks(FramePhase::kDraw);
 
   phase_ = FramePhase::kEndOfFrame;
@@ -81,21 +92,27 @@ void Engine::advance(double seconds, double dt) {
 }
 
 int Engine::add_frame_hook(FramePhase phase, std::function<void()> hook) {
-  hooks_.push_back({next_hook_token_, phase, std::move(hook)});
+  hooks_.push_back(std::make_unique<Hook>(Hook{next_hook_token_, phase, std::move(hook)}));
   return next_hook_token_++;
 }
 
 void Engine::remove_frame_hook(int token) {
-  std::erase_if(hooks_, [token](const Hook& h) { return h.token == token; });
+  for (auto& h : hooks_) {
+    if (h->token == token) h->removed = true;
+  }
+  // A running hook (maybe the one removed) must stay in memory until the phase is over.
+  if (hooks_running_ == 0) std::erase_if(hooks_, [](auto& h) { return h->removed; });
 }
 
 void Engine::run_hooks(FramePhase phase) {
-  // Hooks added or removed by a hook take effect from the next frame.
-  std::vector<Hook> snapshot;
-  for (auto& h : hooks_) {
-    if (h.phase == phase) snapshot.push_back(h);
+  // By index over the hooks present now: hooks added meanwhile wait for the next turn.
+  ++hooks_running_;
+  size_t count = hooks_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Hook& h = *hooks_[i];
+    if (h.phase == phase && !h.removed) guarded(log_, "frame hook", h.fn);
   }
-  for (auto& h : snapshot) guarded(log_, "frame hook", h.fn);
+  if (--hooks_running_ == 0) std::erase_if(hooks_, [](auto& h) { return h->removed; });
 }
 
 // ---- application notices --------------------------------------------------------------------
@@ -122,7 +139,7 @@ void Engine::deliver_notices() {
     for (size_t i = 0; i < count; ++i) {
       Component* c = live_components_[i];
       if (!c || !c->awoken_ || !c->object_->active_in_hierarchy()) continue;
-      guarded(log_, c->class_name() + " application notice", [&] {
+      guarded(log_, [&] { return c->class_name() + " application notice"; }, [&] {
         switch (notice.kind) {
           case Notice::kPause: c->on_application_pause(notice.value); break;
           case Notice::kFocus: c->on_application_focus(notice.value); break;
@@ -155,6 +172,7 @@ std::unique_ptr<Component> Engine::create_component(std::string_view class_name)
 }
 
 void Engine::on_component_added(Component& component) {
+  component.live_index_ = live_components_.size();
   live_components_.push_back(&component);
   if (building()) {
     built_components_.emplace_back(&component);
@@ -182,7 +200,7 @@ void Engine::wake(Component& component) {
   Ref<Component> alive(component);
   if (!component.awoken_) {
     component.awoken_ = true;
-    guarded(log_, component.class_name() + ".awake", [&] { component.awake(); });
+    guarded(log_, [&] { return component.class_name() + ".awake"; }, [&] { component.awake(); });
   }
   if (alive && component.enabled_ && component.object_->active_in_hierarchy()) {
     notify_enable(component);
@@ -192,14 +210,16 @@ void Engine::wake(Component& component) {
 void Engine::notify_enable(Component& component) {
   if (component.enable_notified_) return;
   component.enable_notified_ = true;
-  guarded(log_, component.class_name() + ".on_enable", [&] { component.on_enable(); });
+  guarded(log_, [&] { return component.class_name() + ".on_enable"; },
+          [&] { component.on_enable(); });
   queue_start(component);
 }
 
 void Engine::notify_disable(Component& component) {
   if (!component.enable_notified_) return;
   component.enable_notified_ = false;
-  guarded(log_, component.class_name() + ".on_disable", [&] { component.on_disable(); });
+  guarded(log_, [&] { return component.class_name() + ".on_disable"; },
+          [&] { component.on_disable(); });
 }
 
 void Engine::queue_start(Component& component) {
@@ -225,24 +245,26 @@ void Engine::activation_changed(SceneObject& object, bool active) {
 }
 
 void Engine::run_starts() {
-  std::vector<Ref<Component>> batch;
-  batch.swap(start_queue_);
-  for (auto& ref : batch) {
+  // Components queued from here on (by these very start steps) start next frame.
+  start_batch_.swap(start_queue_);
+  for (auto& ref : start_batch_) {
     Component* c = ref.get();
     if (!c) continue;
     c->start_queued_ = false;
     if (c->started_ || c->destroy_pending() || !c->is_active_and_enabled()) continue;
     c->started_ = true;
-    guarded(log_, c->class_name() + ".start", [&] { c->start(); });
+    guarded(log_, [&] { return c->class_name() + ".start"; }, [&] { c->start(); });
   }
+  start_batch_.clear();
 }
 
-void Engine::run_updates(void (Component::*step)()) {
+void Engine::run_updates(void (Component::*step)(), const char* step_name) {
+  // Components attached during this pass wait for their start step, next frame.
   size_t count = live_components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = live_components_[i];
     if (!c || !c->started_ || c->destroy_pending() || !c->is_active_and_enabled()) continue;
-    guarded(log_, c->class_name() + " frame step", [&] { (c->*step)(); });
+    guarded(log_, [&] { return c->class_name() + step_name; }, [&] { (c->*step)(); });
   }
 }
 
@@ -282,8 +304,16 @@ void Engine::keep_across_loads(SceneObject& object) { object.root().scene_id_ = 
 
 void Engine::destroy(SceneObject& object) {
   if (object.destroy_pending_) return;
-  object.destroy_pending_ = true;
   destroy_queue_.emplace_back(&object);
+  // The whole subtree is doomed from now on: no more steps or routine resumes this frame.
+  std::vector<SceneObject*> stack{&object};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    o->destroy_pending_ = true;
+    for (auto& c : o->components_) c->destroy_pending_ = true;
+    for (auto& child : o->children_) stack.push_back(child.get());
+  }
 }
 
 void Engine::destroy(Component& component) {
@@ -295,9 +325,8 @@ void Engine::destroy(Component& component) {
 void Engine::flush_destruction() {
   // on_destroy callbacks may ask for more destruction: it is carried out in the same flush.
   while (!destroy_queue_.empty()) {
-    std::vector<Ref<Object>> batch;
-    batch.swap(destroy_queue_);
-    for (auto& ref : batch) {
+    destroy_batch_.swap(destroy_queue_);
+    for (auto& ref : destroy_batch_) {
       Object* o = ref.get();
       if (auto* so = dynamic_cast<SceneObject*>(o)) {
         destroy_now(*so);
@@ -305,47 +334,72 @@ void Engine::flush_destruction() {
         destroy_component_now(*c);
       }
     }
+    destroy_batch_.clear();
   }
-  std::erase(live_components_, nullptr);
+  compact_live_components();
 }
 
 void Engine::forget_component(Component& component) {
-  auto it = std::find(live_components_.begin(), live_components_.end(), &component);
-  if (it != live_components_.end()) *it = nullptr;
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) routines_.stop_all(*b);
+  if (component.live_index_ != Component::kNotLive) {
+    live_components_[component.live_index_] = nullptr;
+    component.live_index_ = Component::kNotLive;
+    live_has_holes_ = true;
+  }
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) routines_.end_all(*b);
+}
+
+void Engine::compact_live_components() {
+  if (!live_has_holes_) return;
+  size_t kept = 0;
+  for (Component* c : live_components_) {
+    if (!c) continue;
+    c->live_index_ = kept;
+    live_components_[kept++] = c;
+  }
+  live_components_.resize(kept);
+  live_has_holes_ = false;
 }
 
 void Engine::destroy_now(SceneObject& object) {
   Ref<SceneObject> alive(object);
-  if (object.active_in_hierarchy_) {
-    // Deactivating delivers on_disable to the subtree and ends its routines.
-    object.set_active(false);
-  }
+  // Leaving the active tree delivers on_disable to the subtree and ends its routines; the own
+  // active flag stays as it was (on_destroy may read it).
+  if (object.active_in_hierarchy_) object.refresh_activity(false);
   if (!alive) return;
-  std::vector<Component*> doomed;
-  std::vector<SceneObject*> stack{&object};
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    o->destroy_pending_ = true;
-    for (auto& c : o->components_) doomed.push_back(c.get());
-    for (auto& child : o->children_) stack.push_back(child.get());
+  // Parents before children, siblings in order.
+  std::vector<SceneObject*> order{&object};
+  for (size_t i = 0; i < order.size(); ++i) {
+    order[i]->destroy_pending_ = true;
+    for (auto& child : order[i]->children_) order.push_back(child.get());
   }
-  for (Component* c : doomed) {
+  std::vector<Ref<Component>> doomed;
+  for (SceneObject* o : order) {
+    for (auto& c : o->components_) doomed.emplace_back(c.get());
+  }
+  for (auto& ref : doomed) {
+    Component* c = ref.get();
+    if (!c) continue;
     c->destroy_pending_ = true;
-    if (c->awoken_) guarded(log_, c->class_name() + ".on_destroy", [&] { c->on_destroy(); });
+    if (c->awoken_) {
+      guarded(log_, [&] { return c->class_name() + ".on_destroy"; }, [&] { c->on_destroy(); });
+    }
   }
   if (!alive) return;
-  for (Component* c : doomed) forget_component(*c);
+  for (auto& ref : doomed) {
+    if (Component* c = ref.get()) forget_component(*c);
+  }
   take_from_container(object);  // frees the subtree
 }
 
 void Engine::destroy_component_now(Component& component) {
+  Ref<Component> alive(component);
   SceneObject& owner = *component.object_;
   notify_disable(component);
-  if (component.awoken_) {
-    guarded(log_, component.class_name() + ".on_destroy", [&] { component.on_destroy(); });
+  if (alive && component.awoken_) {
+    guarded(log_, [&] { return component.class_name() + ".on_destroy"; },
+            [&] { component.on_destroy(); });
   }
+  if (!alive) return;
   forget_component(component);
   std::erase_if(owner.components_, [&](auto& c) { return c.get() == &component; });
 }
@@ -388,6 +442,7 @@ void collect_by_class(SceneObject& at, std::string_view class_name, bool include
 }  // namespace
 
 SceneObject* Engine::find(std::string_view name_or_path, bool include_inactive) const {
+  if (name_or_path.starts_with('/')) name_or_path.remove_prefix(1);
   size_t slash = name_or_path.find('/');
   if (slash == std::string_view::npos) {
     for (auto& r : roots_) {
@@ -424,10 +479,12 @@ void Engine::apply_scene_load() {
     log_.error("no scene named \"" + name + "\"");
     return;
   }
-  for (SceneObject* root : roots_of(active_scene_id_)) {
-    if (Ref<SceneObject> alive(root); alive) destroy_now(*root);
+  std::vector<Ref<SceneObject>> leaving;
+  for (SceneObject* root : roots_of(active_scene_id_)) leaving.emplace_back(root);
+  for (auto& root : leaving) {
+    if (SceneObject* r = root.get()) destroy_now(*r);
   }
-  std::erase(live_components_, nullptr);
+  compact_live_components();
   injectors_.erase(active_scene_id_);
   ++active_scene_id_;
   active_scene_name_ = name;
@@ -435,7 +492,7 @@ void Engine::apply_scene_load() {
   begin_build();
   guarded(log_, "scene " + name, [&] { scene_source_.build(*this, name); });
   end_build(true);
-  scene_loaded.raise(name);
+  scene_loaded.raise_isolated(log_, "scene_loaded handler", name);
 }
 
 void Engine::begin_build() { ++build_depth_; }
@@ -447,7 +504,7 @@ void Engine::end_build(bool run_installers) {
   if (run_installers) {
     for (auto& ref : built) {
       if (auto* installer = dynamic_cast<Installer*>(ref.get())) {
-        guarded(log_, installer->class_name() + ".install_bindings",
+        guarded(log_, [&] { return installer->class_name() + ".install_bindings"; },
                 [&] { installer->install_bindings(injector(installer->object().scene_id())); });
       }
     }

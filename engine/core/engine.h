@@ -14,6 +14,7 @@
 //   9. GUI pass (on_gui), then drawing hooks
 //  10. end-of-frame routines and hooks
 //  11. deferred destruction
+// The per-frame steps walk a flat list of live components (no tree walk, no allocation).
 #pragma once
 
 #include <functional>
@@ -80,6 +81,7 @@ class Engine {
 
   HandleTable& handles() { return handles_; }
   Log& log() { return log_; }
+  const Log& log() const { return log_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   WallClock& clock() { return clock_; }
@@ -98,7 +100,9 @@ class Engine {
   // Steps frames of `dt` until at least `seconds` of unscaled time have passed.
   void advance(double seconds, double dt = kDefaultFrameTime);
   FramePhase phase() const { return phase_; }
-  // Runs after the engine's own work of that phase, every frame, in the order added.
+  // Runs after the engine's own work of that phase, every frame, in the order added. A hook
+  // added during a phase first runs at that phase's next turn; a removed hook never runs again
+  // (a hook may remove itself).
   int add_frame_hook(FramePhase phase, std::function<void()> hook);
   void remove_frame_hook(int token);
 
@@ -123,6 +127,8 @@ class Engine {
   std::unique_ptr<Component> create_component(std::string_view class_name);
 
   // ---- lookups over the loaded scenes and the persistent objects (active ones unless asked)
+  // A name finds the first object of that name, depth first over the roots; a path "a/b/c"
+  // (or "/a/b/c") starts at a root named "a".
   SceneObject* find(std::string_view name_or_path, bool include_inactive = false) const;
   template <typename T>
   T* find_component(bool include_inactive = false) const;
@@ -162,6 +168,7 @@ class Engine {
   void notify_enable(Component& component);
   void notify_disable(Component& component);
   void activation_changed(SceneObject& object, bool active);
+  void compact_live_components();
   void queue_start(Component& component);
   void inject(Component& component);
   std::vector<std::unique_ptr<SceneObject>>& container_of(SceneObject& object);
@@ -170,7 +177,7 @@ class Engine {
   void apply_scene_load();
   void deliver_notices();
   void run_starts();
-  void run_updates(void (Component::*step)());
+  void run_updates(void (Component::*step)(), const char* step_name);
   void run_hooks(FramePhase phase);
   void flush_destruction();
   void destroy_now(SceneObject& object);
@@ -188,9 +195,14 @@ class Engine {
   std::unordered_map<int, Injector> injectors_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Component*> live_components_;  // creation order; null slots compacted at flush
+  // Every attached component in attach order; a freed one leaves a null slot (its index lives
+  // in the component), compacted after deferred destruction.
+  std::vector<Component*> live_components_;
+  bool live_has_holes_ = false;
   std::vector<Ref<Component>> start_queue_;
+  std::vector<Ref<Component>> start_batch_;  // reused buffer of the start phase
   std::vector<Ref<Object>> destroy_queue_;
+  std::vector<Ref<Object>> destroy_batch_;  // reused buffer of the destruction flush
   std::vector<Ref<Component>> built_components_;
 
   struct Notice {
@@ -204,8 +216,11 @@ class Engine {
     int token;
     FramePhase phase;
     std::function<void()> fn;
+    bool removed = false;
   };
-  std::vector<Hook> hooks_;
+  // Boxed so a hook that adds hooks does not move the one running.
+  std::vector<std::unique_ptr<Hook>> hooks_;
+  int hooks_running_ = 0;
   int next_hook_token_ = 1;
 
   SceneSource scene_source_;
@@ -247,7 +262,7 @@ std::unique_ptr<T> Engine::create_component() {
 
 template <typename T>
 T* Engine::find_component(bool include_inactive) const {
-  for (auto* root : roots()) {
+  for (auto& root : roots_) {
     if (auto* found = root->template get_component_in_children<T>(include_inactive)) return found;
   }
   return nullptr;
@@ -256,7 +271,7 @@ T* Engine::find_component(bool include_inactive) const {
 template <typename T>
 std::vector<T*> Engine::find_components(bool include_inactive) const {
   std::vector<T*> out;
-  for (auto* root : roots()) {
+  for (auto& root : roots_) {
     for (auto* c : root->template get_components_in_children<T>(include_inactive)) out.push_back(c);
   }
   return out;

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/guard.h"
 
 namespace eng {
 
@@ -55,13 +60,39 @@ class Event {
   }
 
   // Handlers removed during the raise are skipped; handlers added during it run next time.
+  // A handler's exception ends the raise and reaches the raiser (as with a delegate).
   void raise(Args... args) const {
     auto snapshot = entries_;
     for (auto& entry : snapshot) {
       if (!entry->removed) entry->handler(args...);
     }
   }
+  // Same, for the engine's own raises at callback boundaries: a handler's exception is logged
+  // as "<where>: <what>" and the next handler still runs.
+  void raise_isolated(Log& log, std::string_view where, Args... args) const {
+    auto snapshot = entries_;
+    for (auto& entry : snapshot) {
+      if (!entry->removed) guarded(log, where, [&] { entry->handler(args...); });
+    }
+  }
   void operator()(Args... args) const { raise(args...); }
+
+  // As `raise`, but an exception from one handler goes to `on_error(what)` and the next handler
+  // still runs (for callback boundaries such as button listeners).
+  template <typename OnError>
+  void raise_catching(OnError&& on_error, Args... args) const {
+    auto snapshot = entries_;
+    for (auto& entry : snapshot) {
+      if (entry->removed) continue;
+      try {
+        entry->handler(args...);
+      } catch (const std::exception& e) {
+        on_error(std::string(e.what()));
+      } catch (...) {
+        on_error(std::string("unknown exception"));
+      }
+    }
+  }
 
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }

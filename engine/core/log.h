@@ -1,6 +1,7 @@
 // Engine log: four levels, switchable, with sinks (stderr and a capture for tests).
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -48,8 +49,9 @@ class Log {
 
  private:
   mutable std::mutex mutex_;
-  bool enabled_;
-  bool echo_ = true;
+  // Read by worker threads that log while the main thread may switch them.
+  std::atomic<bool> enabled_;
+  std::atomic<bool> echo_ = true;
   bool capturing_ = false;
   std::vector<LogLine> lines_;
   std::vector<std::pair<int, Sink>> sinks_;

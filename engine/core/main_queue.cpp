@@ -7,16 +7,25 @@ namespace eng {
 
 void MainThreadQueue::post(std::function<void()> work) {
   std::lock_guard lock(mutex_);
-  pending_.push_back(std::move(work));
+  pending_.push_back({std::move(work), {}, false});
+}
+
+void MainThreadQueue::post(Ref<Object> target, std::function<void()> work) {
+  std::lock_guard lock(mutex_);
+  pending_.push_back({std::move(work), std::move(target), true});
 }
 
 void MainThreadQueue::drain(Log& log) {
-  std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(mutex_);
-    batch.swap(pending_);
+    if (pending_.empty()) return;
+    draining_.swap(pending_);
   }
-  for (auto& work : batch) guarded(log, "main-thread work", work);
+  for (auto& work : draining_) {
+    if (work.targeted && !work.target) continue;
+    guarded(log, "main-thread work", work.fn);
+  }
+  draining_.clear();
 }
 
 bool MainThreadQueue::empty() const {

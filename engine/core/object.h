@@ -57,7 +57,8 @@ class Object {
   Engine& engine() const { return *engine_; }
   // Unique per engine instance; some names are built from it.
   int instance_id() const { return instance_id_; }
-  // Destruction was requested; it takes effect at the end of the frame.
+  // Destruction was requested for it, its object or an ancestor; it takes effect at the end of
+  // the frame. Until then it stays readable but gets no more frame steps or routine resumes.
   bool destroy_pending() const { return destroy_pending_; }
   HandleTable& handle_table() const;
   bool adopted() const { return engine_ != nullptr; }

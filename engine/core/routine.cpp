@@ -55,10 +55,11 @@ Routine::Awaiter::~Awaiter() {
 
 void WaitAwaiter::await_suspend(Routine::Handle h) {
   auto& p = h.promise();
-  p.wait = RoutineWait{kind, 0, 0, condition};
+  p.wait = RoutineWait{kind, 0, 0, std::move(condition)};
   if (p.scheduler) {
     const Time& time = p.scheduler->time();
     p.wait.frame = time.frame_count();
+    p.wait.late = p.scheduler->in_end_of_frame();
     if (kind == RoutineWait::Kind::kScaled) p.wait.until = time.time() + seconds;
     if (kind == RoutineWait::Kind::kReal) p.wait.until = time.unscaled_time() + seconds;
   }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -32,6 +33,8 @@ struct RoutineWait {
   double until = 0;        // kScaled / kReal: the clock reading to reach
   uint64_t frame = 0;      // frame in which the wait began
   std::function<bool()> condition;  // kUntil
+  // kEndOfFrame begun during the end-of-frame phase itself: it waits for the next frame's.
+  bool late = false;
 };
 
 class Routine {
@@ -41,12 +44,15 @@ class Routine {
 
   struct promise_type {
     promise_type() = default;
-    // A member coroutine receives its object first: bind the routine to that object's life.
+    // A member coroutine receives its object first (so does a free one whose first parameter
+    // is an engine object): bind the routine to that object's life. The test is made on the
+    // address's type, not on `Self`: GCC 12 deduces `Self` for the object parameter as a
+    // reference type that the type traits do not see through.
     template <typename Self, typename... Rest>
     explicit promise_type(Self&& self, Rest&&...) {
-      using S = std::remove_cvref_t<Self>;
-      if constexpr (std::is_base_of_v<Object, S>) {
-        owner = Ref<Object>(static_cast<Object*>(&self));
+      if constexpr (std::is_convertible_v<decltype(std::addressof(self)), const Object*>) {
+        const Object* object = std::addressof(self);
+        owner = Ref<Object>(const_cast<Object*>(object));
         has_owner = owner.alive();
       }
     }

@@ -2,6 +2,7 @@
 #include "engine/core/routine_scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -28,8 +29,15 @@ std::string describe_error(const std::exception_ptr& error) {
 }
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() {
-  for (auto& entry : entries_) entry->root.destroy();
+RoutineScheduler::~RoutineScheduler() { clear(); }
+
+void RoutineScheduler::clear() {
+  // A frame's locals may stop or start routines as they go: take the list first.
+  auto doomed = std::move(entries_);
+  entries_.clear();
+  for (auto& entry : doomed) {
+    if (entry->root) std::exchange(entry->root, {}).destroy();
+  }
 }
 
 RoutineId RoutineScheduler::start(Behaviour& host, Routine routine, std::string name) {
@@ -39,25 +47,36 @@ RoutineId RoutineScheduler::start(Behaviour& host, Routine routine, std::string 
   auto entry = std::make_unique<Entry>(Entry{next_id_++, Ref<Object>(&host), std::move(name), root});
   Entry& e = *entry;
   entries_.push_back(std::move(entry));
-  if (!advance(e, false)) e.stopped = true;
+  if (!advance(e, false, true)) end(e);
   return RoutineId{e.id};
 }
 
 void RoutineScheduler::stop(RoutineId id) {
   for (auto& e : entries_) {
-    if (e->id == id.value) e->stopped = true;
+    if (e->id == id.value) end(*e);
   }
 }
 
 void RoutineScheduler::stop_named(const Behaviour& host, std::string_view name) {
   for (auto& e : entries_) {
-    if (e->host.get() == &host && e->name == name) e->stopped = true;
+    if (e->host.get() == &host && e->name == name) end(*e);
   }
 }
 
 void RoutineScheduler::stop_all(const Behaviour& host) {
   for (auto& e : entries_) {
-    if (e->host.get() == &host) e->stopped = true;
+    if (e->host.get() == &host) end(*e);
+  }
+}
+
+void RoutineScheduler::end_all(const Behaviour& host) {
+  stop_all(host);
+  // By index: freeing a frame may start routines elsewhere, which appends entries.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = *entries_[i];
+    if (e.stopped && !e.running && e.root && e.host.get() == &host) {
+      std::exchange(e.root, {}).destroy();
+    }
   }
 }
 
@@ -79,19 +98,26 @@ void RoutineScheduler::run_end_of_frame() { run(true); }
 
 void RoutineScheduler::run(bool end_of_frame) {
   sweep();
+  in_end_of_frame_ = end_of_frame;
+  // Routines started during this pass ran their first segment already: they wait a frame.
   size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *entries_[i];
     if (e.stopped) continue;
-    if (!advance(e, end_of_frame)) e.stopped = true;
+    // Most routines wait for something else than the end of the frame: skip them cheaply.
+    if (end_of_frame && deepest(e.root).promise().wait.kind != RoutineWait::Kind::kEndOfFrame) {
+      continue;
+    }
+    if (!advance(e, end_of_frame)) end(e);
   }
+  in_end_of_frame_ = false;
   sweep();
 }
 
-bool RoutineScheduler::host_usable(const Entry& entry) const {
+bool RoutineScheduler::host_usable(const Entry& entry, bool first_segment) const {
   auto* host = static_cast<Behaviour*>(entry.host.get());
-  return host && !host->destroy_pending() && host->object().active_in_hierarchy() &&
-         !host->object().destroy_pending();
+  if (!host || !host->object().active_in_hierarchy()) return false;
+  return first_segment || (!host->destroy_pending() && !host->object().destroy_pending());
 }
 
 bool RoutineScheduler::ready(const RoutineWait& wait, bool end_of_frame) const {
@@ -99,7 +125,7 @@ bool RoutineScheduler::ready(const RoutineWait& wait, bool end_of_frame) const {
   switch (wait.kind) {
     case K::kNone: return true;
     case K::kNested: return false;
-    case K::kEndOfFrame: return end_of_frame;
+    case K::kEndOfFrame: return end_of_frame && (!wait.late || time_.frame_count() > wait.frame);
     default: break;
   }
   if (end_of_frame || time_.frame_count() <= wait.frame) return false;
@@ -111,26 +137,31 @@ bool RoutineScheduler::ready(const RoutineWait& wait, bool end_of_frame) const {
   }
 }
 
-bool RoutineScheduler::advance(Entry& entry, bool end_of_frame) {
+bool RoutineScheduler::advance(Entry& entry, bool end_of_frame, bool first_segment) {
   for (;;) {
-    if (entry.stopped || !host_usable(entry)) return false;
+    if (entry.stopped || !entry.root || !host_usable(entry, first_segment)) return false;
     Routine::Handle leaf = deepest(entry.root);
     auto& promise = leaf.promise();
-    if (promise.has_owner && !promise.owner.alive()) return false;
+    // A member routine goes with its object, which may not be the host.
+    if (promise.has_owner &&
+        (!promise.owner || (!first_segment && promise.owner->destroy_pending()))) {
+      return false;
+    }
     bool is_ready;
     try {
       is_ready = ready(promise.wait, end_of_frame);
     } catch (const std::exception& e) {
-      log_.exception("routine " + entry.name + ": wait condition: " + e.what());
+      log_.exception(label(entry) + ": wait condition: " + e.what());
       return false;
     }
     if (!is_ready) return true;
     entry.running = true;
     leaf.resume();
     entry.running = false;
+    first_segment = false;
     if (!leaf.done()) return !entry.stopped;
     if (promise.error) {
-      log_.exception("routine " + entry.name + ": " + describe_error(promise.error));
+      log_.exception(label(entry) + ": " + describe_error(promise.error));
       return false;
     }
     if (leaf == entry.root) return false;
@@ -141,10 +172,27 @@ bool RoutineScheduler::advance(Entry& entry, bool end_of_frame) {
   }
 }
 
+std::string RoutineScheduler::label(const Entry& entry) const {
+  if (!entry.name.empty()) return "routine " + entry.name;
+  auto* host = static_cast<Behaviour*>(entry.host.get());
+  return "routine on " + (host ? host->class_name() : std::string("a destroyed host"));
+}
+
+void RoutineScheduler::end(Entry& entry) {
+  entry.stopped = true;
+  has_ended_ = true;
+}
+
 void RoutineScheduler::sweep() {
-  std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
-    if (!e->stopped || e->running) return false;
-    e->root.destroy();
+  if (!has_ended_) return;
+  has_ended_ = false;
+  std::erase_if(entries_, [this](const std::unique_ptr<Entry>& e) {
+    if (!e->stopped) return false;
+    if (e->running) {
+      has_ended_ = true;  // freed by a later sweep, once it has suspended
+      return false;
+    }
+    if (e->root) e->root.destroy();
     return true;
   });
 }

@@ -115,7 +115,21 @@ void SceneObject::set_as_last_sibling() {
 void SceneObject::set_as_first_sibling() { set_sibling_index(0); }
 
 void SceneObject::detach_children() {
-  while (!children_.empty()) children_.back()->set_parent(nullptr);
+  // Every child leaves first, in order; only then do wake and enable notices run, so a notice
+  // cannot add to or reorder the children being detached.
+  std::vector<Ref<SceneObject>> moved;
+  moved.reserve(children_.size());
+  int scene = scene_id();
+  for (auto& child : children_) {
+    child->parent_ = nullptr;
+    child->scene_id_ = scene;
+    moved.emplace_back(child.get());
+    engine().roots_.push_back(std::move(child));
+  }
+  children_.clear();
+  for (auto& child : moved) {
+    if (SceneObject* c = child.get(); c && !c->parent_) c->refresh_activity(true);
+  }
 }
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {

@@ -48,7 +48,8 @@ class SceneObject : public Object {
   void set_as_last_sibling();
   void set_as_first_sibling();
   void set_sibling_index(int index);
-  // Moves every child to the scene's roots at once.
+  // Moves every child to the scene's roots at once, keeping their order (they become the last
+  // roots); children of an inactive object wake if they are active themselves.
   void detach_children();
 
   RectTransform& rect() { return rect_; }

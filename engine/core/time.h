@@ -32,8 +32,11 @@ class Time {
   uint64_t frame_ = 0;
 };
 
+// A local calendar reading: month 1 to 12, day 1 to 31, weekday 0 (Sunday) to 6.
 struct LocalDateTime {
   int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  int weekday = 4;  // 1970-01-01 was a Thursday
+  int millisecond = 0;
 };
 
 // Wall clock for date-time readings. System time by default; tests set it by hand, or let it
@@ -41,11 +44,14 @@ struct LocalDateTime {
 class WallClock {
  public:
   int64_t now_ms() const;
-  // Local time of `now_ms()` in the process time zone (TZ).
+  // Local time of `now_ms()` in the process time zone: the TZ setting as it stands at the call
+  // (a change of TZ takes effect on the next reading).
   LocalDateTime local_now() const;
   static LocalDateTime to_local(int64_t epoch_ms);
 
+  // Switches to a hand-set reading (milliseconds since 1970-01-01 UTC).
   void set_manual(int64_t epoch_ms);
+  // Moves a hand-set reading; no effect on the system clock.
   void advance_ms(int64_t ms) { manual_ms_ += ms; }
   void use_system() { manual_ = false; }
   bool manual() const { return manual_; }

@@ -100,6 +100,12 @@ ClassInfo& ClassRegistry::insert(std::string name, std::type_index type, const C
   return *info;
 }
 
+void ClassRegistry::remove(const ClassInfo& info) {
+  by_type_.erase(info.type());
+  by_name_.erase(info.name());
+  std::erase_if(classes_, [&](auto& c) { return c.get() == &info; });
+}
+
 const ClassInfo* ClassRegistry::find(std::string_view name) const {
   auto it = by_name_.find(std::string(name));
   return it == by_name_.end() ? nullptr : it->second;

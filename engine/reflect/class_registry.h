@@ -16,11 +16,14 @@
 
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/value.h"
 #include "engine/reflect/class_info.h"
@@ -77,10 +80,34 @@ class ClassBuilder {
   ClassBuilder& op(std::string name, R (U::*fn)(A)) {
     return add_op(std::move(name), 1, type_label<A>(),
                   [fn](Component& c, const std::vector<Value>& args) {
-                    check_arity(args, 1);
-                    auto arg = args[0].as<std::remove_cvref_t<A>>();
-                    if (!arg) throw WrongArgumentsError("argument does not fit " + type_label<A>());
+                    auto arg = argument<A>(args);
                     return call<R>([&] { return (static_cast<T&>(c).*fn)(*arg); });
+                  },
+                  type_label<R>());
+  }
+  template <typename R, typename U, typename A>
+    requires std::is_base_of_v<U, T>
+  ClassBuilder& op(std::string name, R (U::*fn)(A) const) {
+    return add_op(std::move(name), 1, type_label<A>(),
+                  [fn](Component& c, const std::vector<Value>& args) {
+                    auto arg = argument<A>(args);
+                    return call<R>([&] { return (static_cast<const T&>(c).*fn)(*arg); });
+                  },
+                  type_label<R>());
+  }
+
+  // Public operation with two or more arguments; its parameter type lists them ("string, float").
+  template <typename R, typename U, typename A1, typename A2, typename... More>
+    requires std::is_base_of_v<U, T>
+  ClassBuilder& op(std::string name, R (U::*fn)(A1, A2, More...)) {
+    constexpr size_t kArity = 2 + sizeof...(More);
+    std::string params = type_label<A1>() + ", " + type_label<A2>();
+    ((params += ", " + type_label<More>()), ...);
+    return add_op(std::move(name), static_cast<int>(kArity), std::move(params),
+                  [fn](Component& c, const std::vector<Value>& args) {
+                    check_arity(args, kArity);
+                    return invoke_many<R, A1, A2, More...>(
+                        static_cast<T&>(c), fn, args, std::make_index_sequence<kArity>{});
                   },
                   type_label<R>());
   }
@@ -146,6 +173,24 @@ class ClassBuilder {
   }
 
  private:
+  template <typename A>
+  static std::optional<std::remove_cvref_t<A>> argument(const std::vector<Value>& args) {
+    check_arity(args, 1);
+    auto arg = args[0].as<std::remove_cvref_t<A>>();
+    if (!arg) throw WrongArgumentsError("argument does not fit " + type_label<A>());
+    return arg;
+  }
+  // Converts every argument (each must fit its parameter), then calls.
+  template <typename R, typename... A, typename Fn, size_t... I>
+  static Value invoke_many(T& target, Fn fn, const std::vector<Value>& args,
+                           std::index_sequence<I...>) {
+    std::tuple<std::optional<std::remove_cvref_t<A>>...> converted{
+        args[I].template as<std::remove_cvref_t<A>>()...};
+    bool fits = true;
+    ((fits = fits && std::get<I>(converted).has_value()), ...);
+    if (!fits) throw WrongArgumentsError("arguments do not fit the operation's parameters");
+    return call<R>([&] { return (target.*fn)(*std::get<I>(converted)...); });
+  }
   static void check_arity(const std::vector<Value>& args, size_t arity) {
     if (args.size() != arity) {
       throw WrongArgumentsError("expected " + std::to_string(arity) + " argument(s), got " +
@@ -189,7 +234,8 @@ class ClassRegistry {
   ClassRegistry();
 
   // Registers T (and, first, its base chain). Registering again is a no-op. Throws
-  // std::logic_error when another class already has T's name.
+  // std::logic_error when another class already has T's name or when `describe` binds a name
+  // twice; a class that failed stays unregistered, so every later attempt fails the same way.
   template <typename T>
   const ClassInfo& add();
 
@@ -203,6 +249,7 @@ class ClassRegistry {
 
  private:
   ClassInfo& insert(std::string name, std::type_index type, const ClassInfo* base);
+  void remove(const ClassInfo& info);
   std::vector<std::unique_ptr<ClassInfo>> classes_;
   std::unordered_map<std::type_index, ClassInfo*> by_type_;
   std::unordered_map<std::string, ClassInfo*> by_name_;
@@ -225,7 +272,12 @@ const ClassInfo& ClassRegistry::add() {
   }
   if constexpr (Describable<T>) {
     ClassBuilder<T> builder(info);
-    T::describe(builder);
+    try {
+      T::describe(builder);
+    } catch (...) {
+      remove(info);
+      throw;
+    }
   }
   return info;
 }

@@ -38,6 +38,25 @@ CallResult call(Component& component, std::string_view name, const std::vector<V
   }
 }
 
+CallResult call(const Ref<Component>& component, std::string_view name,
+                const std::vector<Value>& args) {
+  Component* target = component.get();
+  if (!target) return {CallStatus::kTargetGone, {}, "component is gone"};
+  return call(*target, name, args);
+}
+
+CallResult read_property(Component& component, std::string_view name) {
+  const Property* p = component.class_info().find_property(name);
+  if (!p) return {CallStatus::kNoSuchOperation, {}, {}};
+  try {
+    return {CallStatus::kDone, p->get(component), {}};
+  } catch (const std::exception& e) {
+    return {CallStatus::kFailed, {}, e.what()};
+  } catch (...) {
+    return {CallStatus::kFailed, {}, "unknown exception"};
+  }
+}
+
 namespace {
 // Components are collected first so that an operation adding or removing components does not
 // disturb the iteration; dead ones are skipped.
@@ -104,6 +123,19 @@ std::optional<Value> read_property_first(SceneObject& object, std::string_view n
     if (const Property* p = c->class_info().find_property(name)) return p->get(*c);
   }
   return std::nullopt;
+}
+
+CallResult read_property(SceneObject& object, std::string_view name, PropertyPick pick) {
+  CallResult last{CallStatus::kNoSuchOperation, {}, {}};
+  for (auto& ref : components_of(object)) {
+    Component* c = ref.get();
+    if (!c) continue;
+    CallResult r = read_property(*c, name);
+    if (r.status == CallStatus::kNoSuchOperation) continue;
+    if (!r.done() || pick == PropertyPick::kFirst) return r;
+    last = std::move(r);
+  }
+  return last;
 }
 
 SendResult send_message(Engine& engine, std::string_view object_name, std::string_view name,

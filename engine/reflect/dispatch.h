@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/core/value.h"
 
 namespace eng {
@@ -37,8 +38,11 @@ struct SendResult {
 
 bool has_operation(const Component& component, std::string_view name);
 
-// One component.
+// One component. Only operations bound in its class's `describe` (or a base's) are reachable.
 CallResult call(Component& component, std::string_view name, const std::vector<Value>& args = {});
+// Same through a reference: kTargetGone when the component has been destroyed.
+CallResult call(const Ref<Component>& component, std::string_view name,
+                const std::vector<Value>& args = {});
 // Every component of the object that has the operation, in component order.
 SendResult send_to_all(SceneObject& object, std::string_view name,
                        const std::vector<Value>& args = {},
@@ -50,9 +54,16 @@ CallResult call_first(SceneObject& object, std::string_view name,
 // is false when one did, true otherwise (also when none has it). A failure ends the asking.
 CallResult ask_each_until_false(SceneObject& object, std::string_view name);
 // Reads the property from every component that has it; the last one decides. nullopt: none has it.
+// A getter's exception reaches the caller; `read_property` below reports it as a status instead.
 std::optional<Value> read_property_last(SceneObject& object, std::string_view name);
 // First component's value of the property; nullopt when none has it.
 std::optional<Value> read_property_first(SceneObject& object, std::string_view name);
+
+// Status forms of the property reads: kDone with the value, kNoSuchOperation when no component
+// has the property, kFailed (with the text) when a getter throws, which ends the read.
+enum class PropertyPick { kFirst, kLast };
+CallResult read_property(Component& component, std::string_view name);
+CallResult read_property(SceneObject& object, std::string_view name, PropertyPick pick);
 // Sends to every component of the active object named `object_name` (no receiver required:
 // a missing object or operation reaches nothing).
 SendResult send_message(Engine& engine, std::string_view object_name, std::string_view name,

@@ -1,0 +1,97 @@
+// A run of the game.
+#include "app/game_app.h"
+
+#include <csignal>
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/class_lists.h"
+#include "app/window.h"
+#include "engine/assets/paths.h"
+#include "engine/assets/preferences.h"
+#include "engine/play/play_commands.h"
+#include "engine/play/play_runner.h"
+#include "engine/scene/scene_loader.h"
+
+#ifndef TIVU_DEFAULT_ASSETS_DIR
+#define TIVU_DEFAULT_ASSETS_DIR "streaming_assets"
+#endif
+
+namespace tivu {
+
+namespace {
+constexpr const char* kBootScene = "Boot";
+constexpr const char* kDemoScene = "Demo";
+
+volatile std::sig_atomic_t stop_requested = 0;
+void on_stop_signal(int) { stop_requested = 1; }
+
+// Steps frames in real time until the game quits, the window closes or a signal asks to stop.
+void run_until_quit(eng::Engine& engine, GameWindow* window) {
+  std::signal(SIGINT, on_stop_signal);
+  std::signal(SIGTERM, on_stop_signal);
+  using Clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(eng::kDefaultFrameTime));
+  auto next = Clock::now();
+  bool quitting = false;
+  while (!engine.quit_requested()) {
+    if (!quitting && (stop_requested || (window && !window->pump()))) {
+      engine.quit();  // the quit notice reaches the scripts in the next frame
+      quitting = true;
+    }
+    engine.step();
+    next += frame;
+    std::this_thread::sleep_until(next);
+  }
+}
+}  // namespace
+
+std::string default_first_scene(const eng::SceneLoader& loader) {
+  return loader.has_scene(kBootScene) ? kBootScene : kDemoScene;
+}
+
+int run_game(const Options& options) {
+  eng::Engine engine;
+  // Play scripts check the log, so every line of the run is kept.
+  if (options.play) engine.log().start_capture();
+
+  auto& paths = engine.service<eng::Paths>();
+  paths.set_data_dir(options.data_dir.value_or(eng::Paths::default_data_dir()));
+  paths.set_streaming_assets_dir(options.assets_dir.value_or(TIVU_DEFAULT_ASSETS_DIR));
+  if (!paths.ensure_data_dir()) return 1;
+
+  register_game_classes(engine.registry());
+  add_game_play_commands(engine.service<eng::PlayCommands>());
+
+  auto& loader = engine.service<eng::SceneLoader>();
+  if (!loader.add_scenes_from_bundle()) {
+    std::cerr << "tivu: no scenes in " << paths.streaming_assets_dir().string() << "\n";
+    return 1;
+  }
+  const std::string first = options.scene.empty() ? default_first_scene(loader) : options.scene;
+  if (!loader.has_scene(first)) {
+    std::cerr << "tivu: no scene named \"" << first << "\"\n";
+    return 2;
+  }
+
+  std::unique_ptr<GameWindow> window;
+  if (!options.headless && display_available()) window = open_game_window(engine);
+
+  engine.load_scene(first);
+  engine.step();  // the first frame loads the first scene
+
+  int code = 0;
+  if (options.play) {
+    std::optional<eng::PlaySummary> summary = eng::PlayRunner(engine, std::cout).run_file(*options.play);
+    code = !summary ? 2 : summary->failed > 0 ? 1 : 0;
+  } else {
+    run_until_quit(engine, window.get());
+  }
+  auto& prefs = engine.service<eng::Preferences>();
+  if (prefs.dirty()) prefs.save();
+  return code;
+}
+
+}  // namespace tivu

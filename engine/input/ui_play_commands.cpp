@@ -1,0 +1,117 @@
+// Pointer and drawing play commands.
+#include "engine/input/ui_play_commands.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/input/pointer_input.h"
+#include "engine/play/play_commands.h"
+#include "engine/render/screenshot.h"
+#include "engine/ui/rect_math.h"
+#include "engine/ui/text.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kDragFrames = 10;
+
+std::string path_or_nothing(const Ref<SceneObject>& object) {
+  SceneObject* o = object.get();
+  return o ? o->path() : "nothing";
+}
+
+// The object to press: it must exist and be shown.
+SceneObject* pressable(PlayCall& call, const std::string& path, PlayOutcome& outcome) {
+  SceneObject* object = call.engine.find(path, true);
+  if (!object) {
+    outcome = PlayOutcome::failure("no object \"" + path + "\"");
+  } else if (!object->active_in_hierarchy()) {
+    outcome = PlayOutcome::failure("\"" + path + "\" is inactive");
+    object = nullptr;
+  }
+  return object;
+}
+
+PlayOutcome tap(PlayCall& call) {
+  if (call.rest.empty()) return PlayOutcome::failure("usage: tap PATH");
+  PlayOutcome outcome;
+  SceneObject* object = pressable(call, call.rest, outcome);
+  if (!object) return outcome;
+  PointerInput& input = call.engine.service<PointerInput>();
+  Vec2 at = world_center(*object);
+  input.tap(at);
+  call.engine.step();
+  const PressReport& r = *input.last_press();
+  call.out << "tap " << call.rest << " at (" << at.x << ", " << at.y << "): hit "
+           << path_or_nothing(r.hit) << ", pointer-down to " << path_or_nothing(r.down_handler)
+           << ", click to " << path_or_nothing(r.click_handler) << "\n";
+  return outcome;
+}
+
+PlayOutcome drag(PlayCall& call) {
+  double dx = 0, dy = 0;
+  char* end = nullptr;
+  if (call.args.size() != 3) return PlayOutcome::failure("usage: drag PATH DX DY");
+  dx = std::strtod(call.args[1].c_str(), &end);
+  bool ok = *end == '\0';
+  dy = std::strtod(call.args[2].c_str(), &end);
+  if (!ok || *end != '\0' || !std::isfinite(dx) || !std::isfinite(dy)) {
+    return PlayOutcome::failure("usage: drag PATH DX DY");
+  }
+  PlayOutcome outcome;
+  SceneObject* object = pressable(call, call.args[0], outcome);
+  if (!object) return outcome;
+  PointerInput& input = call.engine.service<PointerInput>();
+  Vec2 from = world_center(*object);
+  input.press(from);
+  call.engine.step();
+  for (int i = 1; i <= kDragFrames; ++i) {
+    float t = static_cast<float>(i) / kDragFrames;
+    input.move({from.x + static_cast<float>(dx) * t, from.y + static_cast<float>(dy) * t});
+    call.engine.step();
+  }
+  bool dragged = input.dragging();
+  input.release({from.x + static_cast<float>(dx), from.y + static_cast<float>(dy)});
+  call.engine.step();
+  call.out << "drag " << call.args[0] << " by (" << dx << ", " << dy << "): hit "
+           << path_or_nothing(input.last_press()->hit) << (dragged ? "" : ", no drag began")
+           << "\n";
+  return outcome;
+}
+
+PlayOutcome screenshot(PlayCall& call) {
+  if (call.args.size() != 1) return PlayOutcome::failure("usage: screenshot FILE.png");
+  std::filesystem::path file = std::filesystem::absolute(call.args[0]);
+  if (!save_screenshot(call.engine, file.string())) {
+    return PlayOutcome::failure("cannot write " + file.string());
+  }
+  call.out << "screenshot: " << file.string() << "\n";
+  return PlayOutcome::pass();
+}
+
+PlayOutcome expect_text(PlayCall& call) {
+  if (call.args.size() < 2) return PlayOutcome::failure("usage: expect text PATH TEXT");
+  const std::string& path = call.args[0];
+  std::string want = call.rest.substr(path.size());
+  want.erase(0, want.find_first_not_of(" \t"));
+  SceneObject* object = call.engine.find(path, true);
+  if (!object) return PlayOutcome::failure("no object \"" + path + "\"");
+  Text* text = object->get_component<Text>();
+  if (!text) return PlayOutcome::failure("\"" + path + "\" has no text");
+  std::string shown = text->shown_text();
+  if (shown == want || text->text == want) return PlayOutcome::pass();
+  return PlayOutcome::failure("the text is \"" + shown + "\"");
+}
+
+}  // namespace
+
+void add_ui_play_commands(PlayCommands& commands) {
+  commands.add("tap", "tap PATH", tap);
+  commands.add("drag", "drag PATH DX DY", drag);
+  commands.add("screenshot", "screenshot FILE.png", screenshot);
+  commands.add("expect text", "expect text PATH TEXT", expect_text, true);
+}
+
+}  // namespace eng

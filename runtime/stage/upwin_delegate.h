@@ -1,0 +1,19 @@
+// Callbacks of the zoom-window stack around its pushes and pops; the stage root implements them.
+#pragma once
+
+namespace game {
+
+class UpwinController;
+
+class UpwinDelegate {
+ public:
+  virtual ~UpwinDelegate() = default;
+  virtual void OnBeginPush(UpwinController& controller) = 0;
+  virtual void OnCompletePush(UpwinController& controller) = 0;
+  virtual void OnFailedPush(UpwinController& controller) = 0;
+  virtual void OnBeginPop(UpwinController& controller) = 0;
+  virtual void OnCompletePop(UpwinController& controller) = 0;
+  virtual void OnFailedPop(UpwinController& controller) = 0;
+};
+
+}  // namespace game

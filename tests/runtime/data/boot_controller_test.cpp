@@ -1,0 +1,213 @@
+// First launch and later launches of the boot object, each launch a fresh engine on the same data
+// folder: the import runs once, all or nothing, and the set-up is marked done only after it.
+#include "runtime/data/boot_controller.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/assets/bundles.h"
+#include "engine/assets/preferences.h"
+#include "runtime/data/sheet_text.h"
+#include "tests/fixtures/game_data_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Sheets = std::map<std::string, std::string>;
+
+// One launch: an engine on `dir` with the boot object (database, importer, boot script).
+class Launch {
+ public:
+  Launch(const fs::path& dir, const Sheets* sheets) {
+    engine.log().set_enabled(true);
+    engine.log().set_echo(false);
+    engine.log().start_capture();
+    engine.service<eng::Paths>().set_data_dir(dir);
+    if (sheets) engine.service<eng::Bundles>().add(testsupport::resource_bundle(*sheets));
+    eng::SceneObject& holder = engine.create_object("Boot");
+    db = &holder.add_component<game::DbManager>();
+    loader = &holder.add_component<game::HttpCsvLoader>();
+    loader->dbManager = db;
+    boot = &holder.add_component<game::BootController>();
+    boot->dbManager = db;
+    boot->httpcsvloader = loader;
+  }
+
+  // Steps frames until the title is asked for; the number of that frame, or 0 within `limit`.
+  int frames_to_title(int limit = 60) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      engine.step();
+      if (engine.scene_load_pending()) return frame;
+    }
+    return 0;
+  }
+  int rows(const char* table) {
+    if (!db->database().table_exists(table)) return -1;
+    return *db->database().scalar<int>(std::string("SELECT COUNT(*) FROM \"") + table + "\"");
+  }
+  bool logged(const std::string& text) const { return engine.log().contains(text); }
+
+  eng::Engine engine;
+  game::DbManager* db = nullptr;
+  game::HttpCsvLoader* loader = nullptr;
+  game::BootController* boot = nullptr;
+};
+
+std::string preference(const fs::path& dir, const char* key) {
+  eng::Engine engine;
+  engine.log().set_echo(false);
+  engine.service<eng::Paths>().set_data_dir(dir);
+  return engine.service<eng::Preferences>().get_string(key, "<none>");
+}
+
+std::string file_bytes(const fs::path& file) {
+  return fs::exists(file) ? testsupport::read_text(file) : std::string("<missing>");
+}
+
+class BootTest : public ::testing::Test {
+ protected:
+  // Every table holds exactly one copy of its sheet, and the set-up is marked done.
+  void expect_imported_once(Launch& launch) {
+    EXPECT_EQ(launch.rows("SaveDataSource"), 20);
+    EXPECT_EQ(launch.rows("ObjectDataSource"), 4);
+    EXPECT_EQ(launch.rows("ProgressDataSource"), 7);
+    EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "YES");
+    EXPECT_EQ(preference(temp.path(), "MUTESETTING"), "OFF");
+  }
+
+  testsupport::TempDir temp;
+  Sheets sheets = testsupport::sheets_in(testsupport::fixture_sheets_dir());
+};
+
+TEST_F(BootTest, FirstLaunchImportsTheThreeSheetsOnceInOrderThenTheTitle) {
+  Launch launch(temp.path(), &sheets);
+  EXPECT_EQ(launch.frames_to_title(), 1);  // bundle ready at the first frame: title asked at once
+  expect_imported_once(launch);
+  std::vector<std::string> order;
+  for (auto& line : launch.engine.log().captured()) {
+    for (const char* table : {"SaveDataSource", "ObjectDataSource", "ProgressDataSource"}) {
+      if (line.text.starts_with("ViewCSV === ") &&
+          line.text.ends_with(std::string("sourcename === ") + table)) {
+        order.push_back(table);
+      }
+    }
+  }
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"SaveDataSource", "ObjectDataSource", "ProgressDataSource"}));
+  for (const char* line :
+       {"AssetBundle読み込完了", "SaveDataSource Table 作成", "SyokaiSave",
+        "isSavedatasource インサート終了", "isProgressdatasource インサート終了"}) {
+    EXPECT_TRUE(launch.logged(line)) << line;
+  }
+  EXPECT_TRUE(launch.engine.find("__MainController"));
+}
+
+TEST_F(BootTest, SecondLaunchGoesStraightToTheTitleAndTouchesNoTable) {
+  { Launch(temp.path(), &sheets).frames_to_title(); }
+  const std::string db_before = file_bytes(temp.path() / "game.db");
+  const std::string wal_before = file_bytes(temp.path() / "game.db-wal");
+  Launch second(temp.path(), &sheets);
+  EXPECT_EQ(second.frames_to_title(), 1);
+  EXPECT_FALSE(second.logged("Table 作成"));
+  EXPECT_FALSE(second.logged("ViewCSV"));
+  EXPECT_EQ(file_bytes(temp.path() / "game.db"), db_before);
+  EXPECT_EQ(file_bytes(temp.path() / "game.db-wal"), wal_before);
+}
+
+TEST_F(BootTest, MissingBundleIsAnErrorAndLeavesTheSetUpNotDone) {
+  {
+    Launch launch(temp.path(), nullptr);
+    EXPECT_EQ(launch.frames_to_title(), 0);
+    EXPECT_TRUE(launch.logged(
+        "first launch: the bundle \"myresources\" is missing; the set-up is not done"));
+    EXPECT_EQ(launch.rows("ObjectDataSource"), -1);
+  }
+  EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "<none>");
+  Launch next(temp.path(), &sheets);
+  EXPECT_EQ(next.frames_to_title(), 1);
+  expect_imported_once(next);
+}
+
+TEST_F(BootTest, UnknownCreateTableValueCountsAsNotDone) {
+  {
+    eng::Engine engine;
+    engine.log().set_echo(false);
+    engine.service<eng::Paths>().set_data_dir(temp.path());
+    engine.service<eng::Preferences>().set_string("CREATETABLE", "MAYBE");
+    engine.service<eng::Preferences>().save();
+  }
+  Launch launch(temp.path(), &sheets);
+  EXPECT_EQ(launch.frames_to_title(), 1);
+  expect_imported_once(launch);
+}
+
+TEST_F(BootTest, TablesLeftByAnInterruptedRunAreClearedAndRedone) {
+  {
+    // A run that committed its import but died before marking the set-up done.
+    Launch earlier(temp.path(), &sheets);
+    game::Database& db = earlier.db->database();
+    game::SheetImporter::create_tables(db, earlier.engine.log());
+    game::SheetImporter::import(db, sheets["sheets/OBJECTDATA.csv"], "ObjectDataSource",
+                                earlier.engine.log());
+    game::SheetImporter::import(db, sheets["sheets/OBJECTDATA.csv"], "ObjectDataSource",
+                                earlier.engine.log());
+    ASSERT_EQ(earlier.rows("ObjectDataSource"), 8);
+  }
+  Launch launch(temp.path(), &sheets);
+  EXPECT_EQ(launch.frames_to_title(), 1);
+  expect_imported_once(launch);
+}
+
+TEST_F(BootTest, FailureBetweenSheetsRollsEverythingBackAndTheNextLaunchImportsOnce) {
+  {
+    Launch launch(temp.path(), &sheets);
+    launch.loader->ObjectCompleteInsertHandler.add([] { throw std::runtime_error("injected"); });
+    EXPECT_EQ(launch.frames_to_title(), 0);
+    EXPECT_TRUE(launch.logged("first launch: the import failed, the set-up is not done: injected"));
+    EXPECT_EQ(launch.rows("SaveDataSource"), -1);
+    EXPECT_EQ(launch.rows("ObjectDataSource"), -1);
+  }
+  EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "<none>");
+  Launch next(temp.path(), &sheets);
+  EXPECT_EQ(next.frames_to_title(), 1);
+  expect_imported_once(next);
+}
+
+TEST_F(BootTest, ProcessKilledInTheMiddleOfTheImportIsRedoneByTheNextLaunch) {
+  constexpr int kKilled = 42;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child dies between two sheets, inside the open transaction, as a killed process would.
+    Launch launch(temp.path(), &sheets);
+    launch.loader->ObjectCompleteInsertHandler.add([] { _exit(kKilled); });
+    launch.frames_to_title();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), kKilled);
+  EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "<none>");
+  Launch next(temp.path(), &sheets);
+  EXPECT_EQ(next.rows("SaveDataSource"), -1);  // nothing of the killed run is in the file
+  EXPECT_EQ(next.frames_to_title(), 1);
+  expect_imported_once(next);
+}
+
+TEST_F(BootTest, ShippedSheetsImportCompletely) {
+  Sheets shipped = testsupport::sheets_in(testsupport::content_sheets_dir());
+  Launch launch(temp.path(), &shipped);
+  EXPECT_EQ(launch.frames_to_title(), 1);
+  auto lines = [&](const char* sheet) {
+    return static_cast<int>(
+               game::split_sheet_lines(shipped[std::string("sheets/") + sheet + ".csv"]).size()) -
+           1;
+  };
+  EXPECT_EQ(launch.rows("SaveDataSource"), lines("SAVEDATA"));
+  EXPECT_EQ(launch.rows("ObjectDataSource"), lines("OBJECTDATA"));
+  EXPECT_EQ(launch.rows("ProgressDataSource"), lines("PROGRESS"));
+}
+
+}  // namespace
