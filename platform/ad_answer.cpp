@@ -9,6 +9,8 @@ AdAnswer AdAnswer::shown(int frames) {
                    {frames, kAdPauseObject, "SEND_GAME_LIVE"}});
 }
 
-AdAnswer AdAnswer::failed() { return AdAnswer({{0, kAdResultObject, "onShowFailedCallback"}}); }
+AdAnswer AdAnswer::failed() {
+  return AdAnswer({{0, kAdResultObject, "onShowFailedCallback"}});
+}
 
 }  // namespace platform

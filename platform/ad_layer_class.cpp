@@ -14,8 +14,8 @@ namespace {
 std::shared_ptr<StandInObject> make_layer_object(AndroidSide& side) {
   auto o = std::make_shared<StandInObject>(side, kAdLayerClass);
   AndroidSide* s = &side;
-  for (const char* name : {"initialize", "showBannerAd", "hideBannerAd", "enableDebugOutput",
-                           "showTestPanel"}) {
+  for (const char* name :
+       {"initialize", "showBannerAd", "hideBannerAd", "enableDebugOutput", "showTestPanel"}) {
     o->method(name, [s, name](const Args& a) -> eng::BridgeValue {
       expect_arity(a, 0);
       s->ad_calls.push_back(name);

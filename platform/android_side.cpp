@@ -9,8 +9,12 @@
 
 namespace platform {
 
-std::filesystem::path default_assets_dir() { return TIVU_PLATFORM_ASSETS_DIR; }
-std::filesystem::path default_package_path() { return TIVU_APK_PATH; }
+std::filesystem::path default_assets_dir() {
+  return TIVU_PLATFORM_ASSETS_DIR;
+}
+std::filesystem::path default_package_path() {
+  return TIVU_APK_PATH;
+}
 
 AndroidSide::AndroidSide(eng::Engine& engine) : engine_(engine) {
   register_all();
@@ -19,7 +23,9 @@ AndroidSide::AndroidSide(eng::Engine& engine) : engine_(engine) {
                                  [this] { deliver_due(engine_.time().frame_count()); });
 }
 
-AndroidSide::~AndroidSide() { engine_.remove_frame_hook(hook_); }
+AndroidSide::~AndroidSide() {
+  engine_.remove_frame_hook(hook_);
+}
 
 void AndroidSide::register_all() {
   classes_ = {make_utility_class(*this),       make_apk_utility_class(*this),
@@ -66,8 +72,8 @@ void AndroidSide::answer_show() {
   bool before_drain = phase != eng::FramePhase::kIdle && phase < eng::FramePhase::kMainQueue;
   uint64_t arrival = engine_.time().frame_count() + (before_drain ? 0 : 1);
   for (const AdStep& step : answer.steps()) {
-    pending_.push_back({arrival + static_cast<uint64_t>(step.after_frames), step.object,
-                        step.message});
+    pending_.push_back(
+        {arrival + static_cast<uint64_t>(step.after_frames), step.object, step.message});
   }
   deliver_due(arrival);
 }

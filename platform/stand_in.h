@@ -61,7 +61,8 @@ class StandInClass : public eng::BridgeClassImpl {
 // Argument `index` of `args` as T; a missing or mistyped argument throws as a wrong signature.
 template <typename T>
 const T& arg(const Args& args, size_t index) {
-  if (index >= args.size()) throw AndroidException("java.lang.NoSuchMethodError: too few arguments");
+  if (index >= args.size())
+    throw AndroidException("java.lang.NoSuchMethodError: too few arguments");
   const T* value = std::get_if<T>(&args[index]);
   if (!value) {
     throw AndroidException(std::string("java.lang.NoSuchMethodError: argument ") +

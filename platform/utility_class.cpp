@@ -70,8 +70,7 @@ std::shared_ptr<StandInClass> make_utility_class(AndroidSide& side) {
     expect_arity(a, 2);
     need_activity(a);
     auto& installed = s->settings().installed_packages;
-    return std::find(installed.begin(), installed.end(), arg<std::string>(a, 1)) !=
-           installed.end();
+    return std::find(installed.begin(), installed.end(), arg<std::string>(a, 1)) != installed.end();
   });
   c->static_method("broadcastCommand", [s](const Args& a) -> eng::BridgeValue {
     expect_arity(a, 3);

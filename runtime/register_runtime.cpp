@@ -7,6 +7,18 @@
 #include "runtime/data/http_csv_loader.h"
 #include "runtime/data/main_controller.h"
 #include "runtime/data/query_manager.h"
+#include "runtime/lockpanel/input_box.h"
+#include "runtime/lockpanel/variants/input_box_car.h"
+#include "runtime/lockpanel/variants/input_box_duralumin.h"
+#include "runtime/lockpanel/variants/input_box_fish.h"
+#include "runtime/lockpanel/variants/input_box_green_box.h"
+#include "runtime/lockpanel/variants/input_box_hanginglantern.h"
+#include "runtime/lockpanel/variants/input_box_keycase.h"
+#include "runtime/lockpanel/variants/input_box_mangetsu.h"
+#include "runtime/lockpanel/variants/input_box_penguin.h"
+#include "runtime/lockpanel/variants/input_box_reheater.h"
+#include "runtime/lockpanel/variants/input_box_sleeping_bag.h"
+#include "runtime/lockpanel/variants/input_box_small_box.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/hint_controller.h"
 #include "runtime/stage/controllers/item_controller.h"
@@ -50,6 +62,19 @@ void register_runtime_classes(eng::ClassRegistry& registry) {
   registry.add<SerifController>();
   registry.add<FadeManager>();
   registry.add<FadeSample>();
+  // The code-lock panel and its variants.
+  registry.add<InputBox>();
+  registry.add<InputBoxCar>();
+  registry.add<InputBoxDuralumin>();
+  registry.add<InputBoxFish>();
+  registry.add<InputBoxGreenBox>();
+  registry.add<InputBoxHanginglantern>();
+  registry.add<InputBoxKeycase>();
+  registry.add<InputBoxMangetsu>();
+  registry.add<InputBoxPenguin>();
+  registry.add<InputBoxReheater>();
+  registry.add<InputBoxSleepingBag>();
+  registry.add<InputBoxSmallBox>();
 }
 
 }  // namespace game

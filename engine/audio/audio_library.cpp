@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundles.h"
@@ -50,8 +49,8 @@ bool AudioLibrary::load_manifest_text(const std::string& text, const std::string
                           ": each clip needs a name, a bundle name and a length in seconds");
       return false;
     }
-    entries.push_back({e["name"].get<std::string>(), e.value("bundle", std::string()),
-                       e.value("length", 0.0)});
+    entries.push_back(
+        {e["name"].get<std::string>(), e.value("bundle", std::string()), e.value("length", 0.0)});
   }
   manifest_.insert(manifest_.end(), entries.begin(), entries.end());
   return true;

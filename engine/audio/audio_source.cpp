@@ -18,9 +18,13 @@ void AudioSource::describe(ClassBuilder<AudioSource>& c) {
       .field("play_on_awake", &AudioSource::play_on_awake);
 }
 
-AudioSystem& AudioSource::system() const { return engine().service<AudioSystem>(); }
+AudioSystem& AudioSource::system() const {
+  return engine().service<AudioSystem>();
+}
 
-float AudioSource::output_volume() const { return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float AudioSource::output_volume() const {
+  return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::play() {
   if (!is_active_and_enabled()) {
@@ -89,8 +93,12 @@ void AudioSource::on_enable() {
   if (play_on_awake && clip) play();
 }
 
-void AudioSource::on_disable() { stop(); }
+void AudioSource::on_disable() {
+  stop();
+}
 
-void AudioSource::on_destroy() { stop(); }
+void AudioSource::on_destroy() {
+  stop();
+}
 
 }  // namespace eng

@@ -10,7 +10,9 @@ AudioSystem::AudioSystem(Engine& engine)
   hook_ = engine.add_frame_hook(FramePhase::kEndOfFrame, [this] { advance(); });
 }
 
-AudioSystem::~AudioSystem() { engine_.remove_frame_hook(hook_); }
+AudioSystem::~AudioSystem() {
+  engine_.remove_frame_hook(hook_);
+}
 
 void AudioSystem::set_output(std::unique_ptr<AudioOutput> output) {
   output_ = output ? std::move(output) : std::make_unique<SilentAudioOutput>();

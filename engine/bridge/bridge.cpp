@@ -14,7 +14,9 @@ void Bridge::unregister_class(std::string_view name) {
   if (auto it = classes_.find(name); it != classes_.end()) classes_.erase(it);
 }
 
-bool Bridge::has_class(std::string_view name) const { return classes_.find(name) != classes_.end(); }
+bool Bridge::has_class(std::string_view name) const {
+  return classes_.find(name) != classes_.end();
+}
 
 std::shared_ptr<BridgeClassImpl> Bridge::find_class(std::string_view name) const {
   auto it = classes_.find(name);

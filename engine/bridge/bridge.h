@@ -35,8 +35,6 @@ class Bridge : public EngineService {
   // The class registered under `name`; throws BridgeError when there is none.
   std::shared_ptr<BridgeClassImpl> find_class(std::string_view name) const;
 
-  Engine& engine() const { return engine_; }
-
  private:
   Engine& engine_;
   std::map<std::string, std::shared_ptr<BridgeClassImpl>, std::less<>> classes_;

@@ -73,17 +73,26 @@ namespace bridge_detail {
 template <typename T>
 BridgeValue to_value(T&& v) {
   using D = std::remove_cvref_t<T>;
-  if constexpr (std::is_same_v<D, BridgeValue>) return v;
-  else if constexpr (std::is_same_v<D, bool>) return v;
-  else if constexpr (std::is_integral_v<D> && sizeof(D) <= 4) return static_cast<int32_t>(v);
-  else if constexpr (std::is_integral_v<D>) return static_cast<int64_t>(v);
-  else if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>) return v;
+  if constexpr (std::is_same_v<D, BridgeValue>)
+    return v;
+  else if constexpr (std::is_same_v<D, bool>)
+    return v;
+  else if constexpr (std::is_integral_v<D> && sizeof(D) <= 4)
+    return static_cast<int32_t>(v);
+  else if constexpr (std::is_integral_v<D>)
+    return static_cast<int64_t>(v);
+  else if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>)
+    return v;
   else if constexpr (std::is_convertible_v<T, std::string_view>)
     return std::string(std::string_view(v));
-  else if constexpr (std::is_same_v<D, BridgeBytes>) return v;
-  else if constexpr (std::is_same_v<D, BridgeObject>) return v.instance();
-  else if constexpr (std::is_same_v<D, std::nullptr_t>) return std::monostate{};
-  else static_assert(sizeof(D) == 0, "type cannot cross the bridge");
+  else if constexpr (std::is_same_v<D, BridgeBytes>)
+    return v;
+  else if constexpr (std::is_same_v<D, BridgeObject>)
+    return v.instance();
+  else if constexpr (std::is_same_v<D, std::nullptr_t>)
+    return std::monostate{};
+  else
+    static_assert(sizeof(D) == 0, "type cannot cross the bridge");
 }
 
 [[noreturn]] void wrong_result(std::string_view where, const char* wanted, const BridgeValue& got);
@@ -126,8 +135,8 @@ std::vector<BridgeValue> pack(A&&... args) {
 
 template <typename R, typename... A>
 R BridgeObject::call(std::string_view method, A&&... args) const {
-  return bridge_detail::from_value<R>(method,
-                                      invoke(method, bridge_detail::pack(std::forward<A>(args)...)));
+  return bridge_detail::from_value<R>(
+      method, invoke(method, bridge_detail::pack(std::forward<A>(args)...)));
 }
 
 template <typename R>
@@ -137,8 +146,8 @@ R BridgeObject::get(std::string_view field) const {
 
 template <typename R, typename... A>
 R BridgeClass::call_static(std::string_view method, A&&... args) const {
-  return bridge_detail::from_value<R>(method,
-                                      invoke(method, bridge_detail::pack(std::forward<A>(args)...)));
+  return bridge_detail::from_value<R>(
+      method, invoke(method, bridge_detail::pack(std::forward<A>(args)...)));
 }
 
 template <typename R>

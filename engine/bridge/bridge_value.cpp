@@ -13,7 +13,9 @@ BridgeValue BridgeInstance::call(std::string_view method, const std::vector<Brid
   missing("method", class_name(), method);
 }
 
-BridgeValue BridgeInstance::get(std::string_view field) { missing("field", class_name(), field); }
+BridgeValue BridgeInstance::get(std::string_view field) {
+  missing("field", class_name(), field);
+}
 
 BridgeValue BridgeClassImpl::call_static(std::string_view method, const std::vector<BridgeValue>&) {
   missing("static method", class_name(), method);

@@ -19,8 +19,8 @@ using BridgeInstancePtr = std::shared_ptr<BridgeInstance>;
 
 // One argument or result: nothing (void or null), boolean, 32-bit and 64-bit integers, floats,
 // text, a byte array or an object of the other side.
-using BridgeValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double,
-                                 std::string, BridgeBytes, BridgeInstancePtr>;
+using BridgeValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string,
+                                 BridgeBytes, BridgeInstancePtr>;
 
 // A failed bridge call: a missing class, method or field, a result of another type than asked,
 // or an exception of the other side (its message is kept).

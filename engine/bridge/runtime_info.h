@@ -11,7 +11,13 @@ namespace eng {
 
 enum class RuntimePlatform { kDesktop, kAndroid, kIPhone };
 
-enum class SystemLanguage { kUnknown, kEnglish, kJapanese, kChineseSimplified, kChineseTraditional };
+enum class SystemLanguage {
+  kUnknown,
+  kEnglish,
+  kJapanese,
+  kChineseSimplified,
+  kChineseTraditional
+};
 
 class RuntimeInfo : public EngineService {
  public:

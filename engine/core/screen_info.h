@@ -19,7 +19,8 @@ class ScreenInfo : public EngineService {
   int height() const { return height_; }
   // Resizes the screen; a full safe area follows the new size.
   void set_size(int width, int height) {
-    bool full = safe_area_.x == 0 && safe_area_.y == 0 && safe_area_.w == static_cast<float>(width_) &&
+    bool full = safe_area_.x == 0 && safe_area_.y == 0 &&
+                safe_area_.w == static_cast<float>(width_) &&
                 safe_area_.h == static_cast<float>(height_);
     width_ = width;
     height_ = height;

@@ -10,7 +10,14 @@ namespace eng {
 
 class SceneObject;
 
-enum class PointerEventKind { kPointerDown, kPointerUp, kPointerClick, kBeginDrag, kDrag, kEndDrag };
+enum class PointerEventKind {
+  kPointerDown,
+  kPointerUp,
+  kPointerClick,
+  kBeginDrag,
+  kDrag,
+  kEndDrag
+};
 const char* to_string(PointerEventKind kind);
 
 // What a handler learns about the pointer. Positions are in design-canvas units (y up).

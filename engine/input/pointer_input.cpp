@@ -12,12 +12,18 @@ namespace eng {
 
 const char* to_string(PointerEventKind kind) {
   switch (kind) {
-    case PointerEventKind::kPointerDown: return "pointer-down";
-    case PointerEventKind::kPointerUp: return "pointer-up";
-    case PointerEventKind::kPointerClick: return "click";
-    case PointerEventKind::kBeginDrag: return "begin-drag";
-    case PointerEventKind::kDrag: return "drag";
-    case PointerEventKind::kEndDrag: return "end-drag";
+    case PointerEventKind::kPointerDown:
+      return "pointer-down";
+    case PointerEventKind::kPointerUp:
+      return "pointer-up";
+    case PointerEventKind::kPointerClick:
+      return "click";
+    case PointerEventKind::kBeginDrag:
+      return "begin-drag";
+    case PointerEventKind::kDrag:
+      return "drag";
+    case PointerEventKind::kEndDrag:
+      return "end-drag";
   }
   return "?";
 }
@@ -58,8 +64,9 @@ bool send_pointer_event(SceneObject& target, PointerEventKind kind, PointerEvent
   for (auto& [ref, handler] : handlers) {
     Component* c = ref.get();
     if (!c || !c->is_active_and_enabled()) continue;
-    guarded(c->log(), [&] { return c->class_name() + " " + to_string(kind) + " on " + target.path(); },
-            [&] { handler->on_pointer_event(kind, data); });
+    guarded(
+        c->log(), [&] { return c->class_name() + " " + to_string(kind) + " on " + target.path(); },
+        [&] { handler->on_pointer_event(kind, data); });
   }
   return !handlers.empty();
 }
@@ -68,11 +75,19 @@ PointerInput::PointerInput(Engine& engine) : engine_(engine) {
   hook_ = engine.add_frame_hook(FramePhase::kNoticesAndInput, [this] { process(); });
 }
 
-PointerInput::~PointerInput() { engine_.remove_frame_hook(hook_); }
+PointerInput::~PointerInput() {
+  engine_.remove_frame_hook(hook_);
+}
 
-void PointerInput::press(Vec2 position) { queue_.push_back({Queued::kPress, position}); }
-void PointerInput::move(Vec2 position) { queue_.push_back({Queued::kMove, position}); }
-void PointerInput::release(Vec2 position) { queue_.push_back({Queued::kRelease, position}); }
+void PointerInput::press(Vec2 position) {
+  queue_.push_back({Queued::kPress, position});
+}
+void PointerInput::move(Vec2 position) {
+  queue_.push_back({Queued::kMove, position});
+}
+void PointerInput::release(Vec2 position) {
+  queue_.push_back({Queued::kRelease, position});
+}
 
 void PointerInput::tap(Vec2 position) {
   press(position);
@@ -84,9 +99,15 @@ void PointerInput::process() {
   batch.swap(queue_);
   for (const Queued& q : batch) {
     switch (q.kind) {
-      case Queued::kPress: do_press(q.position); break;
-      case Queued::kMove: do_move(q.position); break;
-      case Queued::kRelease: do_release(q.position); break;
+      case Queued::kPress:
+        do_press(q.position);
+        break;
+      case Queued::kMove:
+        do_move(q.position);
+        break;
+      case Queued::kRelease:
+        do_release(q.position);
+        break;
     }
   }
 }
@@ -119,7 +140,8 @@ void PointerInput::do_press(Vec2 position) {
     report.click_handler = Ref<SceneObject>(click);
     send_pointer_event(*click, PointerEventKind::kPointerClick, data_);
   }
-  drag_target_ = Ref<SceneObject>(find_pointer_handler(data_.press_hit.get(), PointerEventKind::kDrag));
+  drag_target_ =
+      Ref<SceneObject>(find_pointer_handler(data_.press_hit.get(), PointerEventKind::kDrag));
   last_press_ = report;
 }
 
@@ -161,9 +183,13 @@ void PointerInput::do_release(Vec2 position) {
   drag_target_ = nullptr;
 }
 
-void PointerInput::focus(InputField* field) { focused_ = Ref<InputField>(field); }
+void PointerInput::focus(InputField* field) {
+  focused_ = Ref<InputField>(field);
+}
 
-InputField* PointerInput::focused() const { return focused_.get(); }
+InputField* PointerInput::focused() const {
+  return focused_.get();
+}
 
 void PointerInput::type_text(const std::string& text) {
   if (InputField* f = focused_.get(); f && f->is_interactable()) f->append(text);

@@ -14,6 +14,8 @@ Display::Display(Engine& engine) : engine_(engine) {
   });
 }
 
-Display::~Display() { engine_.remove_frame_hook(hook_); }
+Display::~Display() {
+  engine_.remove_frame_hook(hook_);
+}
 
 }  // namespace eng

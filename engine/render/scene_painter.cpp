@@ -26,12 +26,24 @@ Color placeholder_color(const std::string& name) {
   float m = v - c;
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+      r = c, g = x;
+      break;
+    case 1:
+      r = x, g = c;
+      break;
+    case 2:
+      g = c, b = x;
+      break;
+    case 3:
+      g = x, b = c;
+      break;
+    case 4:
+      r = x, b = c;
+      break;
+    default:
+      r = c, b = x;
+      break;
   }
   return {r + m, g + m, b + m, 1};
 }
@@ -44,7 +56,9 @@ Quad quad_of(const RectFrame& frame) {
           frame.world.apply({r.x + r.w, r.y + r.h}), frame.world.apply({r.x + r.w, r.y})};
 }
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 void paint_image(const Image& image, const UiGraphic& g, Renderer& renderer) {
   Color tint = image.color;
@@ -74,9 +88,8 @@ void paint_text(const Text& text, const UiGraphic& g, Renderer& renderer) {
   if (text.rich_text) {
     runs = parse_rich_text(text.text, text.font_size, text.color, text.visible_characters);
   } else {
-    std::string shown = text.visible_characters >= 0
-                            ? utf8_prefix(text.text, text.visible_characters)
-                            : text.text;
+    std::string shown =
+        text.visible_characters >= 0 ? utf8_prefix(text.text, text.visible_characters) : text.text;
     runs = {TextRun{shown, text.font_size, text.color}};
   }
   renderer.draw_text(runs, g.frame, text.alignment, g.group_alpha);

@@ -24,8 +24,12 @@ constexpr Color kCanvasBackground{0.12f, 0.12f, 0.14f, 1};
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, Log& log)
-    : renderer_(renderer), log_(log), width_(width), height_(height),
-      viewport_(CanvasViewport::fit(width, height)), text_(renderer, log) {
+    : renderer_(renderer),
+      log_(log),
+      width_(width),
+      height_(height),
+      viewport_(CanvasViewport::fit(width, height)),
+      text_(renderer, log) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -52,6 +56,20 @@ void SdlRenderer::begin_frame() {
 void SdlRenderer::draw_quad(SDL_Texture* texture, const Vec2 (&px)[4], Color color) {
   SDL_Color c = to_sdl(color);
   if (c.a == 0) return;
+  // Upright quads (the common case) take the renderer's rect paths, much faster in software.
+  if (px[0].x == px[1].x && px[2].x == px[3].x && px[1].y == px[2].y && px[0].y == px[3].y &&
+      px[3].x > px[0].x && px[0].y > px[1].y) {
+    SDL_FRect rect{px[1].x, px[1].y, px[2].x - px[1].x, px[0].y - px[1].y};
+    if (!texture) {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &rect);
+    } else {
+      SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(texture, c.a);
+      SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+    }
+    return;
+  }
   // Corners lower-left, upper-left, upper-right, lower-right; texture v runs downwards.
   const float u[4] = {0, 0, 1, 1};
   const float v[4] = {1, 0, 0, 1};
@@ -125,7 +143,9 @@ void SdlRenderer::draw_text(const std::vector<TextRun>& runs, const RectFrame& f
 }
 
 void SdlRenderer::fill_screen(Color color) {
-  Vec2 px[4] = {{0, static_cast<float>(height_)}, {0, 0}, {static_cast<float>(width_), 0},
+  Vec2 px[4] = {{0, static_cast<float>(height_)},
+                {0, 0},
+                {static_cast<float>(width_), 0},
                 {static_cast<float>(width_), static_cast<float>(height_)}};
   draw_quad(nullptr, px, color);
 }

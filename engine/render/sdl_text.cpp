@@ -84,6 +84,7 @@ SdlText::SdlText(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(l
     log_.error(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
     return;
   }
+  ttf_started_ = true;
   font_path_ = find_cjk_font();
 }
 
@@ -91,7 +92,7 @@ SdlText::~SdlText() {
   blocks_.clear();
   for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [px, f] : fonts_) TTF_CloseFont(f);
-  if (TTF_WasInit()) TTF_Quit();
+  if (ttf_started_) TTF_Quit();
 }
 
 TTF_Font* SdlText::font(int px) {
@@ -138,8 +139,8 @@ const SdlText::Block& SdlText::layout(const std::vector<TextRun>& runs, float ma
   return it->second.block;
 }
 
-SdlText::Block SdlText::build(const std::vector<TextRun>& runs, float max_width,
-                              float px_per_unit, TextAlignment alignment) {
+SdlText::Block SdlText::build(const std::vector<TextRun>& runs, float max_width, float px_per_unit,
+                              TextAlignment alignment) {
   struct Pending {
     std::string text;
     int px;
@@ -172,7 +173,8 @@ SdlText::Block SdlText::build(const std::vector<TextRun>& runs, float max_width,
         if (token.kind == TokenKind::kSpace) continue;
       }
       if (token.kind == TokenKind::kSpace && line->parts.empty()) continue;
-      if (line->parts.empty() || line->parts.back().px != px || line->parts.back().color != run.color) {
+      if (line->parts.empty() || line->parts.back().px != px ||
+          line->parts.back().color != run.color) {
         line->parts.push_back({"", px, run.color, line->width});
       }
       line->parts.back().text += token.text;
@@ -197,8 +199,8 @@ SdlText::Block SdlText::build(const std::vector<TextRun>& runs, float max_width,
       if (!t) continue;
       TTF_Font* f = font(part.px);
       float top = y + static_cast<float>(line.ascent - TTF_FontAscent(f));
-      block.pieces.push_back({t, shift + part.x, top, static_cast<float>(t->w),
-                              static_cast<float>(t->h), part.color});
+      block.pieces.push_back(
+          {t, shift + part.x, top, static_cast<float>(t->w), static_cast<float>(t->h), part.color});
     }
     block.width = std::max(block.width, line.width);
     y += static_cast<float>(line.height);

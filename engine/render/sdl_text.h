@@ -62,6 +62,7 @@ class SdlText {
 
   SDL_Renderer* renderer_;
   Log& log_;
+  bool ttf_started_ = false;
   std::string font_path_;
   bool font_missing_logged_ = false;
   uint64_t frame_ = 0;

@@ -24,15 +24,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Engine& engine, const std::string& ti
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) height = std::max(320, usable.h * 9 / 10);
   int width = static_cast<int>(height * kCanvasWidth / kCanvasHeight);
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     engine.log().error(std::string("window: cannot open: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* sdl =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) {
     engine.log().error(std::string("window: no renderer: ") + SDL_GetError());
@@ -62,9 +63,12 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(sdl_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();  // the window was the last user of SDL's subsystems
 }
 
-void SdlWindow::present() { SDL_RenderPresent(sdl_); }
+void SdlWindow::present() {
+  SDL_RenderPresent(sdl_);
+}
 
 void SdlWindow::refresh_size() {
   int w = 0, h = 0;
@@ -77,7 +81,8 @@ Vec2 SdlWindow::to_canvas(int x, int y) const {
   int ww = 1, wh = 1, pw = 1, ph = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(sdl_, &pw, &ph);
-  Vec2 pixels{static_cast<float>(x) * pw / std::max(1, ww), static_cast<float>(y) * ph / std::max(1, wh)};
+  Vec2 pixels{static_cast<float>(x) * pw / std::max(1, ww),
+              static_cast<float>(y) * ph / std::max(1, wh)};
   return renderer_->viewport().to_canvas(pixels);
 }
 
@@ -86,7 +91,9 @@ bool SdlWindow::pump() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: closed_ = true; break;
+      case SDL_QUIT:
+        closed_ = true;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refresh_size();
         break;
@@ -105,12 +112,16 @@ bool SdlWindow::pump() {
           input.release(to_canvas(e.button.x, e.button.y));
         }
         break;
-      case SDL_TEXTINPUT: input.type_text(e.text.text); break;
+      case SDL_TEXTINPUT:
+        input.type_text(e.text.text);
+        break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_BACKSPACE) input.type_backspace();
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.type_submit();
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+          input.type_submit();
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return !closed_;

@@ -8,6 +8,8 @@ ScreenFill::ScreenFill(Engine& engine) : engine_(engine) {
   hook_ = engine.add_frame_hook(FramePhase::kMainQueue, [this] { fills_.clear(); });
 }
 
-ScreenFill::~ScreenFill() { engine_.remove_frame_hook(hook_); }
+ScreenFill::~ScreenFill() {
+  engine_.remove_frame_hook(hook_);
+}
 
 }  // namespace eng

@@ -48,7 +48,9 @@ TweenHandle& TweenHandle::target(Object& target) {
   return *this;
 }
 
-bool TweenHandle::active() const { return manager_ && manager_->find(id_) != nullptr; }
+bool TweenHandle::active() const {
+  return manager_ && manager_->find(id_) != nullptr;
+}
 
 void TweenHandle::kill(bool complete) {
   auto* r = manager_ ? manager_->find(id_) : nullptr;
@@ -93,7 +95,9 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {
   hook_ = engine.add_frame_hook(FramePhase::kTweens, [this] { update(); });
 }
 
-TweenManager::~TweenManager() { engine_.remove_frame_hook(hook_); }
+TweenManager::~TweenManager() {
+  engine_.remove_frame_hook(hook_);
+}
 
 TweenManager::Record* TweenManager::find(int id) const {
   if (id == 0) return nullptr;
@@ -115,21 +119,27 @@ TweenHandle TweenManager::add(Object* target, std::unique_ptr<TweenStep> step) {
   return TweenHandle(this, records_.back()->id);
 }
 
-TweenHandle TweenManager::add_property(Object& target, double duration,
-                                       std::function<void()> start,
+TweenHandle TweenManager::add_property(Object& target, double duration, std::function<void()> start,
                                        std::function<void(float)> apply) {
-  return add(&target, std::make_unique<PropertyTween>(duration, std::move(start), std::move(apply)));
+  return add(&target,
+             std::make_unique<PropertyTween>(duration, std::move(start), std::move(apply)));
 }
 
 namespace {
 // Lands exactly on `b` at the end, whatever the rounding on the way.
-float mix(float a, float b, float t) { return t == 1 ? b : a + (b - a) * t; }
-Vec2 mix(Vec2 a, Vec2 b, float t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t)}; }
+float mix(float a, float b, float t) {
+  return t == 1 ? b : a + (b - a) * t;
+}
+Vec2 mix(Vec2 a, Vec2 b, float t) {
+  return {mix(a.x, b.x, t), mix(a.y, b.y, t)};
+}
 
 // A Vec2 read from the object at the start and moved towards `to`; `mask` picks the axes.
 template <typename Get, typename Set>
-std::pair<std::function<void()>, std::function<void(float)>> vec2_tween(
-    SceneObject& object, Vec2 to, bool move_x, bool move_y, Get get, Set set) {
+std::pair<std::function<void()>, std::function<void(float)>> vec2_tween(SceneObject& object,
+                                                                        Vec2 to, bool move_x,
+                                                                        bool move_y, Get get,
+                                                                        Set set) {
   Ref<SceneObject> ref(object);
   auto from = std::make_shared<Vec2>();
   auto start = [ref, from, get] {
@@ -145,12 +155,24 @@ std::pair<std::function<void()>, std::function<void(float)>> vec2_tween(
   return {start, apply};
 }
 
-Vec2 get_local(const SceneObject& o) { return local_position(o); }
-void set_local(SceneObject& o, Vec2 v) { set_local_position(o, v); }
-Vec2 get_anchored(const SceneObject& o) { return o.rect().anchored_position; }
-void set_anchored(SceneObject& o, Vec2 v) { o.rect().anchored_position = v; }
-Vec2 get_scale(const SceneObject& o) { return o.rect().scale; }
-void set_scale(SceneObject& o, Vec2 v) { o.rect().scale = v; }
+Vec2 get_local(const SceneObject& o) {
+  return local_position(o);
+}
+void set_local(SceneObject& o, Vec2 v) {
+  set_local_position(o, v);
+}
+Vec2 get_anchored(const SceneObject& o) {
+  return o.rect().anchored_position;
+}
+void set_anchored(SceneObject& o, Vec2 v) {
+  o.rect().anchored_position = v;
+}
+Vec2 get_scale(const SceneObject& o) {
+  return o.rect().scale;
+}
+void set_scale(SceneObject& o, Vec2 v) {
+  o.rect().scale = v;
+}
 }  // namespace
 
 TweenHandle TweenManager::local_move(SceneObject& object, Vec2 to, double duration) {
@@ -210,20 +232,22 @@ TweenHandle TweenManager::local_rotate(SceneObject& object, float degrees, doubl
 
 TweenHandle TweenManager::fade(Graphic& graphic, float alpha, double duration) {
   Ref<Graphic> ref(graphic);
-  return value(graphic, [ref] { return ref ? ref->alpha() : 0.0f; },
-               [ref](float a) {
-                 if (auto* g = ref.get()) g->set_alpha(a);
-               },
-               alpha, duration);
+  return value(
+      graphic, [ref] { return ref ? ref->alpha() : 0.0f; },
+      [ref](float a) {
+        if (auto* g = ref.get()) g->set_alpha(a);
+      },
+      alpha, duration);
 }
 
 TweenHandle TweenManager::fade(CanvasGroup& group, float alpha, double duration) {
   Ref<CanvasGroup> ref(group);
-  return value(group, [ref] { return ref ? ref->alpha : 0.0f; },
-               [ref](float a) {
-                 if (auto* g = ref.get()) g->alpha = a;
-               },
-               alpha, duration);
+  return value(
+      group, [ref] { return ref ? ref->alpha : 0.0f; },
+      [ref](float a) {
+        if (auto* g = ref.get()) g->alpha = a;
+      },
+      alpha, duration);
 }
 
 TweenHandle TweenManager::value(Object& target, std::function<float()> get,
@@ -234,8 +258,7 @@ TweenHandle TweenManager::value(Object& target, std::function<float()> get,
   return add_property(target, duration, start, apply);
 }
 
-TweenHandle TweenManager::delayed_call(double seconds, std::function<void()> fn,
-                                       TweenClock clock) {
+TweenHandle TweenManager::delayed_call(double seconds, std::function<void()> fn, TweenClock clock) {
   auto step = std::make_unique<IntervalStep>(seconds);
   step->on_complete = std::move(fn);
   return add(nullptr, std::move(step)).clock(clock);

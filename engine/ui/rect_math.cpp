@@ -12,11 +12,13 @@
 namespace eng {
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-          a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
-bool Affine2::invertible() const { return std::fabs(a * d - b * c) > 1e-12f; }
+bool Affine2::invertible() const {
+  return std::fabs(a * d - b * c) > 1e-12f;
+}
 
 Affine2 Affine2::inverse() const {
   float det = a * d - b * c;
@@ -31,12 +33,18 @@ Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
-RectFrame screen_frame() { return {{}, {kCanvasWidth, kCanvasHeight}, {0, 0}}; }
+RectFrame screen_frame() {
+  return {{}, {kCanvasWidth, kCanvasHeight}, {0, 0}};
+}
 
 namespace {
 
-Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
-Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) {
+  return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+Vec2 mul(Vec2 a, Vec2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
 
 // The point of the parent's local space that the anchored position is measured from.
 Vec2 anchor_reference(const RectTransform& r, const RectFrame& parent) {
@@ -90,7 +98,9 @@ RectFrame frame_of(const SceneObject& object) {
   return child_frame(object, parent_frame_of(object), is_screen_canvas(object));
 }
 
-Vec2 rect_size(const SceneObject& object) { return frame_of(object).size; }
+Vec2 rect_size(const SceneObject& object) {
+  return frame_of(object).size;
+}
 
 void set_rect_size(SceneObject& object, Vec2 size) {
   RectTransform& r = object.rect();
@@ -98,7 +108,9 @@ void set_rect_size(SceneObject& object, Vec2 size) {
   r.size_delta = size - mul(r.anchor_max - r.anchor_min, parent_size);
 }
 
-Rect local_rect(const SceneObject& object) { return frame_of(object).local_rect(); }
+Rect local_rect(const SceneObject& object) {
+  return frame_of(object).local_rect();
+}
 
 Vec2 local_position(const SceneObject& object) {
   if (is_screen_canvas(object)) return {kCanvasWidth / 2, kCanvasHeight / 2};
@@ -111,9 +123,13 @@ void set_local_position(SceneObject& object, Vec2 position) {
   r.anchored_position = position - anchor_reference(r, parent_frame_of(object));
 }
 
-Affine2 world_matrix(const SceneObject& object) { return frame_of(object).world; }
+Affine2 world_matrix(const SceneObject& object) {
+  return frame_of(object).world;
+}
 
-Vec2 world_position(const SceneObject& object) { return world_matrix(object).apply({0, 0}); }
+Vec2 world_position(const SceneObject& object) {
+  return world_matrix(object).apply({0, 0});
+}
 
 void set_world_position(SceneObject& object, Vec2 position) {
   RectFrame parent = parent_frame_of(object);

@@ -50,7 +50,7 @@ bool is_screen_canvas(const SceneObject& object);
 Vec2 rect_size(const SceneObject& object);
 // Sets the size delta so that the rect's size becomes `size` under its current anchors.
 void set_rect_size(SceneObject& object, Vec2 size);
-// The rect in the object's local space (relative to its pivot), as Unity's `rect`.
+// The rect in the object's local space, its lower-left corner relative to its pivot.
 Rect local_rect(const SceneObject& object);
 
 Vec2 local_position(const SceneObject& object);

@@ -68,8 +68,10 @@ std::vector<TextRun> parse_rich_text(std::string_view text, int size, Color colo
     cur_size = size;
     cur_color = color;
     for (auto& s : stack) {
-      if (s.kind == Style::kSize) cur_size = s.size;
-      else cur_color = s.color;
+      if (s.kind == Style::kSize)
+        cur_size = s.size;
+      else
+        cur_color = s.color;
     }
   };
   size_t i = 0;

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-Text::Text() { color = {0.2f, 0.2f, 0.2f, 1}; }
+Text::Text() {
+  color = {0.2f, 0.2f, 0.2f, 1};
+}
 
 void Text::describe(ClassBuilder<Text>& c) {
   c.field("text", &Text::text)
@@ -14,6 +16,8 @@ void Text::describe(ClassBuilder<Text>& c) {
       .field("rich_text", &Text::rich_text);
 }
 
-std::string Text::shown_text() const { return rich_text ? strip_rich_text(text) : text; }
+std::string Text::shown_text() const {
+  return rich_text ? strip_rich_text(text) : text;
+}
 
 }  // namespace eng

@@ -40,7 +40,8 @@ void call(eng::Engine& engine, std::string_view op, const eng::Ref<eng::Componen
   }
   eng::CallResult result = eng::call(*director, op);
   if (!result.done()) {
-    engine.log().warning("stage director " + std::string(op) + ": " + eng::to_string(result.status) +
+    engine.log().warning("stage director " + std::string(op) + ": " +
+                         eng::to_string(result.status) +
                          (result.error.empty() ? "" : " (" + result.error + ")"));
   }
 }

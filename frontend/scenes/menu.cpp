@@ -43,9 +43,13 @@ void Menu::describe(eng::ClassBuilder<Menu>& c) {
       .op("SoundKirikae", &Menu::SoundKirikae);
 }
 
-int64_t Menu::now() const { return engine().clock().now_ms(); }
+int64_t Menu::now() const {
+  return engine().clock().now_ms();
+}
 
-int Menu::stage_no() { return director_link::stage_no(engine(), director_); }
+int Menu::stage_no() {
+  return director_link::stage_no(engine(), director_);
+}
 
 void Menu::bind(const eng::Ref<eng::Button>& button, void (Menu::*handler)()) {
   if (!button) return;
@@ -127,8 +131,8 @@ void Menu::MenuShow() {
     span = at - pause_time;
     // Whole seconds, the fraction dropped; a span from the smallest date-time saturates.
     int64_t seconds = static_cast<int64_t>(total_sec) + span / 1000;
-    total_sec = static_cast<int32_t>(std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(),
-                                                         std::numeric_limits<int32_t>::max()));
+    total_sec = static_cast<int32_t>(std::clamp<int64_t>(
+        seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     pause_time = at;
     log().debug("現在カウント中です === " + std::to_string(total_sec) + "秒経過");
     log().debug("現在のメニュー表示回数 === " + std::to_string(showcnt));
@@ -170,7 +174,8 @@ void Menu::TutotialShow() {
 }
 
 void Menu::SoundInit() {
-  bool sound_on = engine().service<eng::Preferences>().get_string(SoundManager::kMuteSettingKey, "OFF") == "OFF";
+  bool sound_on = engine().service<eng::Preferences>().get_string(SoundManager::kMuteSettingKey,
+                                                                  "OFF") == "OFF";
   if (SoundOnBtn) SoundOnBtn->set_active(sound_on);
   if (SoundOffBtn) SoundOffBtn->set_active(!sound_on);
 }

@@ -50,17 +50,28 @@ void Tutotial::slide(float x, Buttons locked) {
   if (!bgFrame) return;
   std::vector<eng::Ref<eng::Button>> again;
   for (auto* button : locked) again.push_back(*button);
-  engine().service<eng::TweenManager>().local_move_x(*bgFrame, x, kSlideSeconds).on_complete([again] {
-    for (auto& button : again) {
-      if (button) button->interactable = true;
-    }
-  });
+  engine()
+      .service<eng::TweenManager>()
+      .local_move_x(*bgFrame, x, kSlideSeconds)
+      .on_complete([again] {
+        for (auto& button : again) {
+          if (button) button->interactable = true;
+        }
+      });
 }
 
-void Tutotial::OnNext() { slide(kPage2X, {&nextbtn, &prevbtn, &closebtn}); }
-void Tutotial::OnPrev() { slide(kPage1X, {&nextbtn, &prevbtn, &closebtn}); }
-void Tutotial::OnNext2() { slide(kPage3X, {&nextbtn2, &prevbtn2, &closebtn}); }
-void Tutotial::OnPrev2() { slide(kPage2X, {&nextbtn2, &prevbtn2, &closebtn}); }
+void Tutotial::OnNext() {
+  slide(kPage2X, {&nextbtn, &prevbtn, &closebtn});
+}
+void Tutotial::OnPrev() {
+  slide(kPage1X, {&nextbtn, &prevbtn, &closebtn});
+}
+void Tutotial::OnNext2() {
+  slide(kPage3X, {&nextbtn2, &prevbtn2, &closebtn});
+}
+void Tutotial::OnPrev2() {
+  slide(kPage2X, {&nextbtn2, &prevbtn2, &closebtn});
+}
 
 void Tutotial::Nextbtnhide() {
   if (nextbtn) nextbtn->interactable = false;

@@ -11,8 +11,8 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::string_view, 6> kSourceNames = {"10_start", "10_loop", "neko",
-                                                          "neko_loop", "car_se", "car_loop"};
+constexpr std::array<std::string_view, 6> kSourceNames = {"10_start",  "10_loop", "neko",
+                                                          "neko_loop", "car_se",  "car_loop"};
 constexpr size_t kStartSource = 0;
 constexpr size_t kCarSource = 4;
 }  // namespace
@@ -45,7 +45,8 @@ eng::AudioSource* BgmManager::source(const std::string& name) const {
 }
 
 bool BgmManager::muted() const {
-  return engine().service<eng::Preferences>().get_string(SoundManager::kMuteSettingKey, "OFF") == "ON";
+  return engine().service<eng::Preferences>().get_string(SoundManager::kMuteSettingKey, "OFF") ==
+         "ON";
 }
 
 void BgmManager::PlayBgm(const std::string& name) {

@@ -56,8 +56,12 @@ eng::Routine SoundManager::start_loading() {
 
 // ---- bundles
 
-void SoundManager::loadBGM(const std::string& bundle) { request_load(bundle, true); }
-void SoundManager::loadSE(const std::string& bundle) { request_load(bundle, false); }
+void SoundManager::loadBGM(const std::string& bundle) {
+  request_load(bundle, true);
+}
+void SoundManager::loadSE(const std::string& bundle) {
+  request_load(bundle, false);
+}
 
 bool SoundManager::isLoaded(const std::string& bundle) const {
   return std::find(loaded_.begin(), loaded_.end(), bundle) != loaded_.end();
@@ -79,8 +83,9 @@ eng::Routine SoundManager::load_bundle(std::string bundle, bool music) {
   eng::Engine& host = engine();
   auto& bundles = host.service<eng::Bundles>();
   std::error_code ec;
-  bool has_file = bundles.loaded(bundle) ||
-                  std::filesystem::exists(host.service<eng::Paths>().streaming_assets_dir() / bundle, ec);
+  bool has_file =
+      bundles.loaded(bundle) ||
+      std::filesystem::exists(host.service<eng::Paths>().streaming_assets_dir() / bundle, ec);
   if (has_file) {
     bundles.load_async(bundle, [outcome, &host, bundle](eng::Bundle* loaded) {
       auto& library = host.service<eng::AudioLibrary>();
@@ -144,8 +149,8 @@ void SoundManager::playSE(const std::string& name, int loopCount) {
 }
 
 eng::Routine SoundManager::retry_se(std::string name, int loopCount) {
-  // Checked once per frame (a wait on a capturing condition is avoided: the compiler mishandles
-  // such temporaries inside a co_await).
+  // Checked once per frame. A `wait_until` with a capturing condition is avoided here: GCC 12
+  // destroys the captures of a condition made inside a co_await twice.
   do {
     co_await eng::next_frame();
   } while (!isAwaken || !seDic.count(name));
@@ -225,7 +230,9 @@ eng::Routine SoundManager::retry_bgm(std::string name) {
   playBGM(name);
 }
 
-void SoundManager::rePlayBGM() { playBGM(lastBgm); }
+void SoundManager::rePlayBGM() {
+  playBGM(lastBgm);
+}
 
 void SoundManager::playFadeBGM(const std::string& name, double fadeSec) {
   if (!playBGM(name)) return;

@@ -30,15 +30,18 @@ void SoundMNG::awake() {
 }
 
 float SoundMNG::clip_length() const {
-  return MainAudioSource && MainAudioSource->clip ? static_cast<float>(MainAudioSource->clip->length)
-                                                  : 0.0f;
+  return MainAudioSource && MainAudioSource->clip
+             ? static_cast<float>(MainAudioSource->clip->length)
+             : 0.0f;
 }
 
 float SoundMNG::GetAudioSourceTime() const {
   return MainAudioSource ? static_cast<float>(MainAudioSource->time()) : 0.0f;
 }
 
-float SoundMNG::GetNowPlaySoundMaxTime() const { return clip_length(); }
+float SoundMNG::GetNowPlaySoundMaxTime() const {
+  return clip_length();
+}
 
 bool SoundMNG::pick(int num) {
   if (!MainAudioSource || Sounds.empty()) return false;

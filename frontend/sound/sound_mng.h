@@ -14,7 +14,15 @@ class SoundMNG : public eng::Behaviour {
   ENGINE_CLASS(SoundMNG, eng::Behaviour)
 
  public:
-  enum class BGM_STATE { WAIT = 0, FADE_IN = 1, NOW_PLAY = 2, FADE_OUT = 3, FADE_STOP = 4, PAUSE = 5, END = 6 };
+  enum class BGM_STATE {
+    WAIT = 0,
+    FADE_IN = 1,
+    NOW_PLAY = 2,
+    FADE_OUT = 3,
+    FADE_STOP = 4,
+    PAUSE = 5,
+    END = 6
+  };
 
   SoundMNG() = default;
   static void describe(eng::ClassBuilder<SoundMNG>& c);

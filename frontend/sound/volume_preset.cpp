@@ -5,6 +5,8 @@
 
 namespace game {
 
-void VolumePreset::init(eng::Engine& engine) { SoundManager::Instance(engine); }
+void VolumePreset::init(eng::Engine& engine) {
+  SoundManager::Instance(engine);
+}
 
 }  // namespace game

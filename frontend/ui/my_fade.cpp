@@ -16,7 +16,9 @@ void myFade::describe(eng::ClassBuilder<myFade>& c) {
       .op("InitFade", &myFade::InitFade);
 }
 
-eng::Image* myFade::image() const { return get_component<eng::Image>(); }
+eng::Image* myFade::image() const {
+  return get_component<eng::Image>();
+}
 
 void myFade::InitFade() {
   if (eng::Image* img = image()) img->set_alpha(0);

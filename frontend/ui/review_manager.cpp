@@ -18,6 +18,8 @@ ReviewManager* ReviewManager::Instance(eng::Engine& engine) {
   return found;
 }
 
-void ReviewManager::awake() { engine().keep_across_loads(object()); }
+void ReviewManager::awake() {
+  engine().keep_across_loads(object());
+}
 
 }  // namespace game

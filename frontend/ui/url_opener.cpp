@@ -12,7 +12,8 @@
 
 namespace game {
 
-UrlOpener::UrlOpener(eng::Engine& engine) : engine_(engine), launcher_(&UrlOpener::launch_browser) {}
+UrlOpener::UrlOpener(eng::Engine& engine)
+    : engine_(engine), launcher_(&UrlOpener::launch_browser) {}
 
 void UrlOpener::open(const std::string& url) {
   auto& bridge = engine_.service<eng::Bridge>();
@@ -30,7 +31,8 @@ void UrlOpener::open(const std::string& url) {
     engine_.log().debug("not an http or https address, not opened in the browser: " + url);
     return;
   }
-  if (!launcher_ || !launcher_(url)) engine_.log().warning("the system browser could not be started");
+  if (!launcher_ || !launcher_(url))
+    engine_.log().warning("the system browser could not be started");
 }
 
 bool UrlOpener::is_web_address(std::string_view url) {

@@ -52,11 +52,16 @@ void Utilitie::OnClickCadpa() {
 
 std::string Utilitie::SystemLanguageName(eng::Engine& engine) {
   switch (engine.service<eng::RuntimeInfo>().system_language()) {
-    case eng::SystemLanguage::kEnglish: return "English";
-    case eng::SystemLanguage::kJapanese: return "Japanese";
-    case eng::SystemLanguage::kChineseSimplified: return "ChineseSimplified";
-    case eng::SystemLanguage::kChineseTraditional: return "ChineseTraditional";
-    case eng::SystemLanguage::kUnknown: break;
+    case eng::SystemLanguage::kEnglish:
+      return "English";
+    case eng::SystemLanguage::kJapanese:
+      return "Japanese";
+    case eng::SystemLanguage::kChineseSimplified:
+      return "ChineseSimplified";
+    case eng::SystemLanguage::kChineseTraditional:
+      return "ChineseTraditional";
+    case eng::SystemLanguage::kUnknown:
+      break;
   }
   return "Unknown";
 }
@@ -67,11 +72,13 @@ std::string Utilitie::MailAddress(eng::Engine& engine) {
   body += std::string("アプリ       : ") + MainController::APPNAME + "\n";
   body += std::string("version      : ") + MainController::VERSION + "\n";
   body += "Language : " + SystemLanguageName(engine) + "\n";
-  return std::string("mailto:") + MainController::MAIL_ADDRESS + "?subject=" +
-         eng::url_encode("お問い合わせ") + "&body=" + eng::url_encode(body);
+  return std::string("mailto:") + MainController::MAIL_ADDRESS +
+         "?subject=" + eng::url_encode("お問い合わせ") + "&body=" + eng::url_encode(body);
 }
 
-void Utilitie::OpenMailer(eng::Engine& engine) { engine.service<UrlOpener>().open(MailAddress(engine)); }
+void Utilitie::OpenMailer(eng::Engine& engine) {
+  engine.service<UrlOpener>().open(MailAddress(engine));
+}
 
 void Utilitie::FireLog(eng::Engine&, const std::string&) {}
 
@@ -111,7 +118,9 @@ void Utilitie::share(eng::Engine& engine, const std::string& text, const std::st
   }
 }
 
-void Utilitie::Android_sns_Send() { start_routine(android_send(), "android_send"); }
+void Utilitie::Android_sns_Send() {
+  start_routine(android_send(), "android_send");
+}
 
 eng::Routine Utilitie::android_send() {
   auto& paths = engine().service<eng::Paths>();

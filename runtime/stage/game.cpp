@@ -154,10 +154,10 @@ void Game::AttachStageScript(int stage) {
     screen->OnAttachScript();
   }
   upitemController->InitItemDataSource();
-  SetUp();
+  SetUp(stage);
 }
 
-void Game::SetUp() {
+void Game::SetUp(int stage) {
   screenController->ScrollSnapReload(0);
   if (StageManager* holder = live_stage_manager(engine())) {
     if (eng::Component* script = object().get_component(stage_script_name(holder->stageno))) {
@@ -168,6 +168,7 @@ void Game::SetUp() {
     }
   }
   LayNightPictures();
+  log().debug("Game: set-up of stage " + std::to_string(stage) + " done");
 }
 
 void Game::ShowStartTexts(int stage) {

@@ -116,7 +116,7 @@ class Game : public eng::Behaviour, public ScreenDelegate, public UpwinDelegate 
   void RemoveStageScripts();
   eng::Routine WaitStart(int stage);
   void AttachStageScript(int stage);
-  void SetUp();
+  void SetUp(int stage);
   void LayNightPictures();
   void ShowStartTexts(int stage);
   void OfferPauseAds(float limit);

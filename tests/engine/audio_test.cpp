@@ -23,7 +23,9 @@ class RecordingOutput : public eng::AudioOutput {
   void stop(int) override { log_.push_back("stop"); }
   void pause(int) override { log_.push_back("pause"); }
   void resume(int) override { log_.push_back("resume"); }
-  void set_volume(int, float volume) override { log_.push_back("volume " + std::to_string(volume)); }
+  void set_volume(int, float volume) override {
+    log_.push_back("volume " + std::to_string(volume));
+  }
 
  private:
   std::vector<std::string>& log_;
@@ -123,7 +125,8 @@ TEST_F(Audio, TheManifestGivesLengthsOfClipsWeHaveNoSoundFor) {
   auto& library = engine.service<eng::AudioLibrary>();
   ASSERT_TRUE(library.load_manifest_text(R"({"clips": [
       {"name": "serif_tap", "bundle": "se", "length": 0.25},
-      {"name": "10_loop", "bundle": "bgm", "length": 64}]})", "clips.json"));
+      {"name": "10_loop", "bundle": "bgm", "length": 64}]})",
+                                         "clips.json"));
   eng::ClipPtr tap = library.clip("serif_tap");
   EXPECT_EQ(tap->length, 0.25);
   EXPECT_FALSE(tap->has_sound());
@@ -162,7 +165,8 @@ TEST_F(Audio, BundlesGiveClipsWithTheirLengthsAndTheManifestFillsTheGaps) {
 TEST_F(Audio, TheManifestIsReadFromTheAudioBundle) {
   engine.service<eng::Bundles>().add(std::make_unique<eng::Bundle>(
       "audio", std::map<std::string, std::string>{
-                   {"clips.json", R"({"clips": [{"name": "hako_open", "bundle": "se", "length": 1.25}]})"}}));
+                   {"clips.json",
+                    R"({"clips": [{"name": "hako_open", "bundle": "se", "length": 1.25}]})"}}));
   eng::AudioLibrary fresh(engine);
   EXPECT_EQ(fresh.clip("hako_open")->length, 1.25);
   EXPECT_EQ(fresh.manifest_clips("se").size(), 1u);

@@ -56,9 +56,9 @@ TEST_F(Drag, BeginsPastTheThresholdAndEndsOnRelease) {
   frame();
   input.release({240, 300});
   frame();
-  EXPECT_EQ(probe->events, (std::vector<std::string>{"begin-drag -15 -20", "drag -15 -20",
-                                                     "drag -30 -50", "drag -10 -60",
-                                                     "end-drag 0 -60"}));
+  EXPECT_EQ(probe->events,
+            (std::vector<std::string>{"begin-drag -15 -20", "drag -15 -20", "drag -30 -50",
+                                      "drag -10 -60", "end-drag 0 -60"}));
   EXPECT_FALSE(input.dragging());
   EXPECT_EQ(clicks, 1);  // the press clicked the page at once
 }

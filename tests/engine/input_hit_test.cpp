@@ -21,14 +21,17 @@ class DownOnly : public eng::Component, public eng::PointerHandler {
   ENGINE_CLASS(DownOnly, eng::Component)
 
  public:
-  bool handles_pointer(PointerEventKind k) const override { return k == PointerEventKind::kPointerDown; }
+  bool handles_pointer(PointerEventKind k) const override {
+    return k == PointerEventKind::kPointerDown;
+  }
   void on_pointer_event(PointerEventKind, eng::PointerEventData&) override {}
 };
 
 class PointerPress : public testsupport::EngineTest {
  protected:
   // Records "<object>:<event>:<hit object>" for every trigger callback.
-  eng::EventTrigger& recorder(eng::SceneObject& object, PointerEventKind kind = PointerEventKind::kPointerDown) {
+  eng::EventTrigger& recorder(eng::SceneObject& object,
+                              PointerEventKind kind = PointerEventKind::kPointerDown) {
     auto& trigger = object.add_component<eng::EventTrigger>();
     std::string name = object.name();
     trigger.add(kind, [this, name, kind](eng::PointerEventData& data) {
@@ -97,7 +100,8 @@ TEST_F(PointerPress, EventsGoUpToTheNearestHandlerAndEveryTriggerThereFires) {
   recorder(parent);
   recorder(parent);  // a second trigger on the same object
   const eng::PressReport& r = tap({10, 10});
-  EXPECT_EQ(events, (std::vector<std::string>{"Parent:pointer-down:Leaf", "Parent:pointer-down:Leaf"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"Parent:pointer-down:Leaf", "Parent:pointer-down:Leaf"}));
   EXPECT_EQ(name_of(r.down_handler), "Parent");
   EXPECT_EQ(name_of(r.click_handler), "Parent");  // a trigger takes every kind of event
 }
@@ -158,7 +162,8 @@ TEST_F(PointerPress, AnObjectDestroyedByThePressGetsNoClick) {
   pickup.add_component<eng::Image>();
   auto& trigger = pickup.add_component<eng::EventTrigger>();
   trigger.add(PointerEventKind::kPointerDown, [&](eng::PointerEventData&) { pickup.destroy(); });
-  trigger.add(PointerEventKind::kPointerClick, [&](eng::PointerEventData&) { events.push_back("click"); });
+  trigger.add(PointerEventKind::kPointerClick,
+              [&](eng::PointerEventData&) { events.push_back("click"); });
   const eng::PressReport& r = tap({10, 10});
   EXPECT_EQ(name_of(r.down_handler), "-");  // gone by the end of the frame
   EXPECT_FALSE(r.click_handler);
@@ -188,7 +193,8 @@ TEST_F(PointerPress, PressesWaitForTheInputPhaseAndAFailingHandlerIsContained) {
   eng::SceneObject& area = uitest::box(ui, "Area", {0, 0, 100, 100});
   area.add_component<eng::Text>().text = "tap me";  // texts are raycast targets too
   auto& trigger = recorder(area);
-  trigger.add(PointerEventKind::kPointerDown, [](eng::PointerEventData&) { throw std::runtime_error("boom"); });
+  trigger.add(PointerEventKind::kPointerDown,
+              [](eng::PointerEventData&) { throw std::runtime_error("boom"); });
   recorder(area);
   engine.service<eng::PointerInput>().tap({10, 10});
   EXPECT_TRUE(events.empty());

@@ -22,8 +22,10 @@ class DragCounter : public eng::Component, public eng::PointerHandler {
     return k == eng::PointerEventKind::kDrag || k == eng::PointerEventKind::kEndDrag;
   }
   void on_pointer_event(eng::PointerEventKind k, eng::PointerEventData& d) override {
-    if (k == eng::PointerEventKind::kEndDrag) moved = d.position - d.press_position;
-    else ++drags;
+    if (k == eng::PointerEventKind::kEndDrag)
+      moved = d.position - d.press_position;
+    else
+      ++drags;
   }
   int drags = 0;
   eng::Vec2 moved;
@@ -57,7 +59,8 @@ TEST_F(PlayUi, TapReportsTheHitAndExpectTextReadsTheShownText) {
   EXPECT_EQ(summary.failed, 0) << out.str();
   EXPECT_EQ(summary.passed, 2);
   EXPECT_NE(out.str().find("hit UI/Start, pointer-down to UI/Start, click to UI/Start"),
-            std::string::npos) << out.str();
+            std::string::npos)
+      << out.str();
 }
 
 TEST_F(PlayUi, TapGoesThroughTheRealHitTestSoACoverSwallowsIt) {
@@ -65,7 +68,8 @@ TEST_F(PlayUi, TapGoesThroughTheRealHitTestSoACoverSwallowsIt) {
   auto summary = run("tap UI/Start\nexpect text UI/Label Title\ntap UI/Nowhere\n");
   EXPECT_EQ(summary.failed, 1) << out.str();  // the missing object
   EXPECT_NE(out.str().find("hit UI/Cover, pointer-down to nothing, click to nothing"),
-            std::string::npos) << out.str();
+            std::string::npos)
+      << out.str();
 }
 
 TEST_F(PlayUi, DragMovesThePointerOverFrames) {

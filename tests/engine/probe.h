@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,7 @@ class Journal : public eng::EngineService {
   // Runs `action` the first time `line` is written.
   void once(const std::string& line, std::function<void()> action) {
     actions_[line] = std::move(action);
-    once_[line] = true;
+    once_.insert(line);
   }
   // The lines written since the last call.
   std::vector<std::string> take() { return std::exchange(lines, {}); }
@@ -43,7 +44,7 @@ class Journal : public eng::EngineService {
 
  private:
   std::map<std::string, std::function<void()>> actions_;
-  std::map<std::string, bool> once_;
+  std::set<std::string> once_;
 };
 
 // Writes "<object name>:<event>" for each notice; `ProbeB` writes "<object name>.B:<event>".

@@ -1,10 +1,9 @@
 // Drawing off screen: a demo scene painted without a display and written as a PNG (kept in the
 // build folder as a test artefact), placeholder panels, texts with the CJK font, rotated rects,
 // canvas-group alpha, the full-screen fill pass and the canvas's place on wider targets.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -55,8 +54,8 @@ class Render : public testsupport::EngineTest {
     eng::SceneObject& ui = uitest::canvas(engine, "UI");
     panel(ui, "Background", {0, 0, 640, 1136}, "").color = {0.15f, 0.35f, 0.25f, 1};
     panel(ui, "Header", {0, 1036, 640, 100}, "").color = {0.1f, 0.1f, 0.1f, 1};
-    text(*engine.find("UI"), "Caption", {20, 1046, 600, 80}, "STAGE 1  寻找帐篷材料")
-        .alignment = eng::TextAlignment::kMiddleLeft;
+    text(*engine.find("UI"), "Caption", {20, 1046, 600, 80}, "STAGE 1  寻找帐篷材料").alignment =
+        eng::TextAlignment::kMiddleLeft;
     panel(ui, "a_trunk", {40, 600, 250, 250}, "st1_trunk");
     panel(ui, "a_tarp", {350, 600, 250, 250}, "st1_tarp");
     panel(ui, "Card", {220, 300, 200, 200}, "chapter_card").object().rect().rotation = 20;

@@ -44,8 +44,11 @@ TEST_F(Tweens, AMoveLastsItsDurationAndCompletesOnce) {
 }
 
 TEST_F(Tweens, TimeScaleZeroFreezesScaledTweensOnly) {
-  tweens.anchored_move_y(*panel, 30, 0.25).ease(linear).on_complete([&] { done.push_back("scaled"); });
-  tweens.delayed_call(0.2, [&] { done.push_back("real call"); }, eng::TweenClock::kReal);
+  tweens.anchored_move_y(*panel, 30, 0.25).ease(linear).on_complete([&] {
+    done.push_back("scaled");
+  });
+  tweens.delayed_call(
+      0.2, [&] { done.push_back("real call"); }, eng::TweenClock::kReal);
   tweens.delayed_call(0.2, [&] { done.push_back("scaled call"); });
   engine.time().set_time_scale(0);
   frames(60);

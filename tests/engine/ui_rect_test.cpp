@@ -61,10 +61,20 @@ TEST_P(AnchorCases, SizeAndPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Rects, AnchorCases,
     ::testing::Values(
-        AnchorCase{"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {50, 20}, {0, 0}, {50, 20}, {295, 558}},
-        AnchorCase{"stretched_inset", {0, 0}, {1, 1}, {.5f, .5f}, {-20, -40}, {0, 0}, {380, 160}, {130, 488}},
-        AnchorCase{"top_right_corner", {1, 1}, {1, 1}, {1, 1}, {50, 50}, {-10, -10}, {50, 50}, {460, 608}},
-        AnchorCase{"bottom_strip", {0, 0}, {1, 0}, {.5f, 0}, {0, 30}, {0, 5}, {400, 30}, {120, 473}}),
+        AnchorCase{
+            "centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {50, 20}, {0, 0}, {50, 20}, {295, 558}},
+        AnchorCase{"stretched_inset",
+                   {0, 0},
+                   {1, 1},
+                   {.5f, .5f},
+                   {-20, -40},
+                   {0, 0},
+                   {380, 160},
+                   {130, 488}},
+        AnchorCase{
+            "top_right_corner", {1, 1}, {1, 1}, {1, 1}, {50, 50}, {-10, -10}, {50, 50}, {460, 608}},
+        AnchorCase{
+            "bottom_strip", {0, 0}, {1, 0}, {.5f, 0}, {0, 30}, {0, 5}, {400, 30}, {120, 473}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RectMath, LocalPositionIsThePivotFromTheParentsPivot) {

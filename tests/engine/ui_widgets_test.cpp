@@ -44,7 +44,8 @@ class Widgets : public testsupport::EngineTest {
 // ---- rich text ------------------------------------------------------------------------------
 
 TEST(RichText, SizeAndColourTagsNest) {
-  auto runs = eng::parse_rich_text("a<size=20><color=#FF0000>bc</color>d</size>e", 10, {1, 1, 1, 1});
+  auto runs =
+      eng::parse_rich_text("a<size=20><color=#FF0000>bc</color>d</size>e", 10, {1, 1, 1, 1});
   ASSERT_EQ(runs.size(), 4u);
   EXPECT_EQ(runs[0].text, "a");
   EXPECT_EQ(runs[1].text, "bc");
@@ -162,7 +163,8 @@ TEST_F(Widgets, CanvasGroupsMultiplyAlphaAndShutInteraction) {
 // ---- layout, toggles, input fields, animator --------------------------------------------------
 
 TEST_F(Widgets, GridLaysCellsInRowsFromTheUpperLeft) {
-  eng::SceneObject& content = uitest::box(uitest::canvas(engine, "UI"), "Content", {0, 0, 250, 300});
+  eng::SceneObject& content =
+      uitest::box(uitest::canvas(engine, "UI"), "Content", {0, 0, 250, 300});
   auto& grid = content.add_component<eng::GridLayoutGroup>();
   grid.cell_size = {100, 50};
   grid.spacing = {10, 5};

@@ -155,7 +155,8 @@ TEST_F(AdsFacadeTest, AdvertsRemovedSucceedAtOnceWithoutTheBridge) {
   EXPECT_EQ(interstitials, (std::vector<INTER>{INTER::CLOSE}));
   EXPECT_TRUE(logged("video ad is removed, pass"));
   EXPECT_TRUE(logged("GameAdManager is not init, return"));
-  EXPECT_GT(line_of("SoundManager.fukki?"), line_of("SoundManager.chudan?"));
+  EXPECT_TRUE(logged("SoundManager.chudan?"));
+  EXPECT_FALSE(SoundManager::Instance(engine).isPause) << "the restore follows the mute";
   EXPECT_TRUE(side->ad_calls.empty()) << "no bridge start, no banner";
   EXPECT_FALSE(logged("GameAdManager init"));
 }

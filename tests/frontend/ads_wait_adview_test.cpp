@@ -80,11 +80,14 @@ TEST_F(WaitAdviewTest, AdvertsRemovedCloseAtOnce) {
 
 TEST_F(WaitAdviewTest, AViewDestroyedBeforeTheResultIsNotCalled) {
   GameAdManager::Instance(engine).Init();
-  side->script_ad_answer(platform::AdAnswer::shown(5));
+  side->script_ad_answer(platform::AdAnswer::shown(60));
   WaitAdview& view = armed_view();
   engine.advance(2.1);
+  EXPECT_EQ(calls("showInterstitialAd"), 1);
+  EXPECT_FALSE(VideoAds::Instance(engine).onInterstitialHandler.empty());
   view.object().parent()->destroy();
-  frames(8);
+  frames(70);
+  EXPECT_TRUE(logged("インタースティシャル閉じました"));
   EXPECT_TRUE(VideoAds::Instance(engine).onInterstitialHandler.empty());
   EXPECT_FALSE(logged("INTERSTITIAL_RESULT"));
 }

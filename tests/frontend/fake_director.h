@@ -35,7 +35,8 @@ class FakeDirector : public eng::Behaviour {
   // "Controller"/"GameController" with a director on it.
   static FakeDirector& make(eng::Engine& engine, int stage = 1) {
     eng::SceneObject& controller = engine.create_object("Controller");
-    auto& director = engine.create_object("GameController", &controller).add_component<FakeDirector>();
+    auto& director =
+        engine.create_object("GameController", &controller).add_component<FakeDirector>();
     director.StageNo = stage;
     return director;
   }
@@ -44,7 +45,8 @@ class FakeDirector : public eng::Behaviour {
 // A click as the pointer delivers it: ignored while the button is not interactable.
 inline void click(eng::Component& button) {
   eng::PointerEventData data;
-  dynamic_cast<eng::PointerHandler&>(button).on_pointer_event(eng::PointerEventKind::kPointerClick, data);
+  dynamic_cast<eng::PointerHandler&>(button).on_pointer_event(eng::PointerEventKind::kPointerClick,
+                                                              data);
 }
 
 }  // namespace fronttest

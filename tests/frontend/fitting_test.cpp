@@ -1,9 +1,9 @@
 // Screen fitting and small motions: the safe area, a copied rectangle, the advert margins, the
 // camera fitter that waits for a display height, the circling marker and the loading circles.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/screen_info.h"
 #include "engine/tween/tween_manager.h"
@@ -103,7 +103,7 @@ TEST_F(FittingTest, LoadingCirclesAreSpacedAndBounceInTurn) {
   EXPECT_FLOAT_EQ(circles[2]->rect().anchored_position.x, 50.0f);
   engine.advance(0.25);
   float first = circles[0]->rect().anchored_position.y;
-  EXPECT_GT(first, 20.0f);  // the first is nearly up
+  EXPECT_GT(first, 20.0f);                                   // the first is nearly up
   EXPECT_LT(circles[2]->rect().anchored_position.y, first);  // the last started later
   engine.advance(10.0);
   for (auto* c : circles) EXPECT_LE(c->rect().anchored_position.y, 30.0f);

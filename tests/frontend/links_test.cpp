@@ -1,11 +1,11 @@
 // Links, the contact mail, sharing and the review hook: what reaches the Android side's
 // recorders, what may open in the system browser, and the fades of the utility behaviour.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/assets/paths.h"
 #include "engine/bridge/runtime_info.h"
@@ -48,9 +48,10 @@ TEST_F(LinksTest, PagesGoToTheLinkOpener) {
   Utilitie::store_open(engine);
   engine.service<vennix::PublisherHost>().set_url("https://publisher.example");
   Utilitie::privacy_open(engine);
-  EXPECT_EQ(side->links, (std::vector<std::string>{MainController::LINE_URL, MainController::TWITTER_URL,
-                                                   "", MainController::ANDROID_STORE_URL,
-                                                   "https://publisher.example/PrivacyPolicy.html"}));
+  EXPECT_EQ(side->links,
+            (std::vector<std::string>{MainController::LINE_URL, MainController::TWITTER_URL, "",
+                                      MainController::ANDROID_STORE_URL,
+                                      "https://publisher.example/PrivacyPolicy.html"}));
 }
 
 TEST_F(LinksTest, ContactMailCarriesTheEscapedSubjectAndBody) {
@@ -58,8 +59,9 @@ TEST_F(LinksTest, ContactMailCarriesTheEscapedSubjectAndBody) {
   Utilitie::OpenMailer(engine);
   ASSERT_EQ(side->links.size(), 1u);
   const std::string& mail = side->links[0];
-  std::string expected_start = std::string("mailto:") + MainController::MAIL_ADDRESS +
-                               "?subject=%E3%81%8A%E5%95%8F%E3%81%84%E5%90%88%E3%82%8F%E3%81%9B&body=";
+  std::string expected_start =
+      std::string("mailto:") + MainController::MAIL_ADDRESS +
+      "?subject=%E3%81%8A%E5%95%8F%E3%81%84%E5%90%88%E3%82%8F%E3%81%9B&body=";
   EXPECT_EQ(mail.substr(0, expected_start.size()), expected_start);
   EXPECT_EQ(mail.find(' '), std::string::npos);
   EXPECT_NE(mail.find("%0A%0A---------"), std::string::npos);
@@ -84,7 +86,8 @@ TEST_F(LinksTest, OnlyCleanHttpAndHttpsAddressesReachTheSystemBrowser) {
                           "https://example.org/\n--x", "http://", ""}) {
     opener.open(url);
   }
-  EXPECT_EQ(launched, (std::vector<std::string>{"https://example.org/page?x=1", "HTTP://example.org"}));
+  EXPECT_EQ(launched,
+            (std::vector<std::string>{"https://example.org/page?x=1", "HTTP://example.org"}));
   EXPECT_EQ(side->links.size(), 10u);  // every address still goes to the Android side
 }
 
@@ -96,7 +99,8 @@ TEST_F(LinksTest, AndroidShareCopiesTheIconAndSharesTheTextWithTheStoreLink) {
   EXPECT_TRUE(side->shares.empty());
   frames(2);
   ASSERT_EQ(side->shares.size(), 1u);
-  EXPECT_EQ(side->shares[0].text, std::string(MainController::SNSMESSAGE) + MainController::ANDROID_STORE_URL);
+  EXPECT_EQ(side->shares[0].text,
+            std::string(MainController::SNSMESSAGE) + MainController::ANDROID_STORE_URL);
   std::filesystem::path written = temp.path() / "data" / "icon.png";
   EXPECT_EQ(side->shares[0].image_path, written.string());
   std::ifstream in(written, std::ios::binary);
@@ -105,7 +109,8 @@ TEST_F(LinksTest, AndroidShareCopiesTheIconAndSharesTheTextWithTheStoreLink) {
 
   utilitie.iOS_sns_Send();
   ASSERT_EQ(side->shares.size(), 2u);
-  EXPECT_EQ(side->shares[1].text, std::string(MainController::SNSMESSAGE) + MainController::iOS_STORE_URL);
+  EXPECT_EQ(side->shares[1].text,
+            std::string(MainController::SNSMESSAGE) + MainController::iOS_STORE_URL);
 }
 
 TEST_F(LinksTest, SnsButtonAndMessengerWindow) {
@@ -123,7 +128,8 @@ TEST_F(LinksTest, SnsButtonAndMessengerWindow) {
 
   fronttest::click(sns_button);
   fronttest::click(window_button);
-  EXPECT_EQ(side->links, (std::vector<std::string>{MainController::TWITTER_URL, MainController::LINE_URL}));
+  EXPECT_EQ(side->links,
+            (std::vector<std::string>{MainController::TWITTER_URL, MainController::LINE_URL}));
   fronttest::click(close);
   EXPECT_FALSE(window.active_self());
 }

@@ -1,15 +1,16 @@
 // The stage scene's menu: the menu interstitial counters and limits against the shared pacing
 // gate, the "MUTESETTING" toggle with the rain source, and the menu's buttons.
-#include <filesystem>
-#include <memory>
+#include "frontend/scenes/menu.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
 
 #include "engine/assets/preferences.h"
 #include "engine/scene/scene_loader.h"
 #include "frontend/ads/video_ads.h"
 #include "frontend/ads/wait_adview.h"
-#include "frontend/scenes/menu.h"
 #include "frontend/sound/sound_manager.h"
 #include "runtime/data/main_controller.h"
 #include "tests/frontend/ads_fixture.h"
@@ -163,8 +164,12 @@ void MenuTest::toggle_at(int stage) {
   EXPECT_TRUE(logged("サウンドをミュートを解除"));
 }
 
-TEST_F(MenuTest, SoundToggleAtStageTwoLeavesTheRainAlone) { toggle_at(2); }
-TEST_F(MenuTest, SoundToggleAtStageThreePausesAndRestartsTheRain) { toggle_at(3); }
+TEST_F(MenuTest, SoundToggleAtStageTwoLeavesTheRainAlone) {
+  toggle_at(2);
+}
+TEST_F(MenuTest, SoundToggleAtStageThreePausesAndRestartsTheRain) {
+  toggle_at(3);
+}
 
 TEST_F(MenuTest, StoredMuteShowsTheSoundOffButton) {
   engine.service<eng::Preferences>().set_string("MUTESETTING", "ON");

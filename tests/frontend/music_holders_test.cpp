@@ -1,9 +1,9 @@
 // The two scene music players: the named sources of `BgmManager` with the mute setting and the
 // stage-4 loop, and the fade states of `SoundMNG`.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/assets/preferences.h"
 #include "frontend/sound/bgm_manager.h"

@@ -1,9 +1,10 @@
 // The image fader: frame-counted steps, the colour applied before each step, the chain, the
 // completion actions, the destroy at the end and the time-out log.
+#include "frontend/ui/my_fade.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
-#include "frontend/ui/my_fade.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

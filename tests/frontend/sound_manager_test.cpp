@@ -1,18 +1,19 @@
 // The sound service at a fixed frame time with the silent output: the effect queue, channels,
 // loop counts, music fades, volumes and the mute with its exact resume.
+#include "frontend/sound/sound_manager.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/assets/paths.h"
 #include "engine/assets/preferences.h"
 #include "engine/audio/audio_library.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_system.h"
-#include "frontend/sound/sound_manager.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -22,7 +23,9 @@ using game::SoundManager;
 // Records what the service asks the output to start, so plays can be counted.
 class RecordingOutput : public eng::SilentAudioOutput {
  public:
-  void start(int, const eng::AudioClip& clip, bool, float) override { started.push_back(clip.name); }
+  void start(int, const eng::AudioClip& clip, bool, float) override {
+    started.push_back(clip.name);
+  }
   int starts(const std::string& name) const {
     return static_cast<int>(std::count(started.begin(), started.end(), name));
   }
@@ -36,7 +39,8 @@ class SoundManagerTest : public testsupport::EngineTest {
     auto out = std::make_unique<RecordingOutput>();
     output = out.get();
     engine.service<eng::AudioSystem>().set_output(std::move(out));
-    engine.service<eng::AudioLibrary>().load_manifest_file(TIVU_SOURCE_DIR "/content/audio/clips.json");
+    engine.service<eng::AudioLibrary>().load_manifest_file(TIVU_SOURCE_DIR
+                                                           "/content/audio/clips.json");
   }
 
   // The service after its first frame with both bundles loaded.
@@ -281,9 +285,9 @@ TEST_F(SoundManagerTest, StoredMuteSettingOnIsAppliedAtStart) {
 
 TEST_F(SoundManagerTest, RequestsBeforeTheServiceIsReadyAreRetriedWithTheirLoopCount) {
   SoundManager& sound = SoundManager::Instance(engine);
-  sound.playSE("hako_open", 3);   // before the first frame and before the clips are loaded
+  sound.playSE("hako_open", 3);  // before the first frame and before the clips are loaded
   sound.playFadeBGM("10_loop", 4.0);
-  sound.stopSE("hako_open");      // before the first frame: does nothing
+  sound.stopSE("hako_open");        // before the first frame: does nothing
   sound.playSE("no_such_clip", 0);  // never loads: waits without harm
   engine.advance(10.0);
   EXPECT_EQ(output->starts("hako_open"), 3);

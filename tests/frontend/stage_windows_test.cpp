@@ -1,15 +1,16 @@
 // The stage scene's small windows: the header's buttons and the next-stage button calling the
 // director by name, the tutorial panel's pages, and the tap-hint marker's fade cycle.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_math.h"
 #include "frontend/register_frontend.h"
 #include "frontend/scenes/nextbtn.h"
+#include "frontend/scenes/stage_manager.h"
 #include "frontend/scenes/tutolial_maker_controller.h"
 #include "frontend/scenes/tutotial.h"
 #include "frontend/scenes/ui_header.h"
@@ -48,6 +49,17 @@ TEST_F(StageWindowsTest, HeaderWithoutADirectorLogsAndStillPlaysTheSound) {
   click(menu);
   EXPECT_TRUE(logged("stage director not found: MenuWindowShow skipped"));
   EXPECT_EQ(game::SoundManager::Instance(engine).countDic.count("serif_tap"), 1u);
+}
+
+TEST_F(StageWindowsTest, StageNumberHolderIsOnePerRunAndStartsAtStageOne) {
+  game::StageManager& made = game::StageManager::Instance(engine);
+  EXPECT_EQ(made.stageno, 1);
+  made.stageno = 7;
+  eng::Ref<eng::SceneObject> second(engine.create_object("StageManager"));
+  second->add_component<game::StageManager>();
+  frame();
+  EXPECT_FALSE(second.alive());
+  EXPECT_EQ(game::StageManager::Instance(engine).stageno, 7);
 }
 
 TEST_F(StageWindowsTest, NextButtonStartsTheNextStageOnce) {

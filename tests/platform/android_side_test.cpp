@@ -53,8 +53,9 @@ TEST_F(AndroidSideTest, UtilityClassAnswersFromItsSettingsAndRecordsItsCalls) {
             "{\"a\":1}");
   // Missing files, and names that would leave the assets folder, read as empty text.
   EXPECT_EQ(u.call_static<std::string>("readTextFileFromAssets", activity(), "GameConf.json"), "");
-  EXPECT_EQ(u.call_static<std::string>("readTextFileFromAssets", activity(), "../assets/TDConf.json"),
-            "");
+  EXPECT_EQ(
+      u.call_static<std::string>("readTextFileFromAssets", activity(), "../assets/TDConf.json"),
+      "");
   EXPECT_EQ(u.call_static<std::string>("getDeviceCRC", activity()), side->settings().device_crc);
   side->settings().installed_packages = {"jp.naver.line.android"};
   EXPECT_TRUE(u.call_static<bool>("isAppOnDevice", activity(), "jp.naver.line.android"));
@@ -84,7 +85,8 @@ TEST_F(AndroidSideTest, InjectedFailuresHitOneMethodUntilCleared) {
     utils().call_static<std::string>("getDeviceCRC", activity());
     ADD_FAILURE() << "no failure";
   } catch (const eng::BridgeError& e) {
-    EXPECT_NE(std::string(e.what()).find("java.lang.RuntimeException: no device"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("java.lang.RuntimeException: no device"),
+              std::string::npos);
   }
   EXPECT_NO_THROW(utils().call_static<std::string>("getAppName", activity()));
   side->clear_failure("getDeviceCRC");
@@ -133,7 +135,8 @@ TEST_F(AndroidSideTest, AdvertLayerRecordsItsOtherCalls) {
                                                       "reportCustomEvent"}));
   ASSERT_EQ(side->custom_events.size(), 1u);
   EXPECT_EQ(side->custom_events[0].json, "{\"n\":1}");
-  eng::BridgeClass(engine, platform::kLinkOpenerClass).call_static("OpenHpLink", "https://a.example/");
+  eng::BridgeClass(engine, platform::kLinkOpenerClass)
+      .call_static("OpenHpLink", "https://a.example/");
   EXPECT_EQ(side->links, (std::vector<std::string>{"https://a.example/"}));
 }
 
@@ -171,7 +174,8 @@ TEST_F(AndroidSideTest, PackedPackageHoldsTheAndroidAssets) {
   auto bytes = apk.call_static<eng::BridgeBytes>("getDataFromAssets", activity(), "GameConf.json");
   std::string text(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("\"ShowFcm\":true"), std::string::npos);
-  auto same = apk.call_static<eng::BridgeBytes>("getDataFromAPK", activity(), "assets/GameConf.json");
+  auto same =
+      apk.call_static<eng::BridgeBytes>("getDataFromAPK", activity(), "assets/GameConf.json");
   EXPECT_EQ(same, bytes);
   EXPECT_THROW(apk.call_static<eng::BridgeBytes>("getDataFromAssets", activity(), "none.json"),
                eng::BridgeError);

@@ -82,21 +82,27 @@ TEST_F(BridgeTest, EveryFailureSurfacesAsABridgeError) {
   };
   eng::BridgeClass echo(engine, "test.Echo");
   std::vector<Case> cases = {
-      {"missing class", [&] { eng::BridgeClass(engine, "test.Missing"); }, "class not found: test.Missing"},
-      {"missing method", [&] { echo.call_static("nope"); }, "static method not found: test.Echo.nope"},
+      {"missing class", [&] { eng::BridgeClass(engine, "test.Missing"); },
+       "class not found: test.Missing"},
+      {"missing method", [&] { echo.call_static("nope"); },
+       "static method not found: test.Echo.nope"},
       {"missing field", [&] { echo.get_static<int32_t>("NOPE"); }, "static field not found"},
-      {"other side throws", [&] { echo.call_static("explode"); }, "test.Echo.explode: java.lang.IllegalStateException: no"},
-      {"result of another type", [&] { echo.call_static<std::string>("echo", 5); }, "result is int, not String"},
+      {"other side throws", [&] { echo.call_static("explode"); },
+       "test.Echo.explode: java.lang.IllegalStateException: no"},
+      {"result of another type", [&] { echo.call_static<std::string>("echo", 5); },
+       "result is int, not String"},
       {"int is not long", [&] { echo.call_static<int64_t>("echo", 5); }, "result is int, not long"},
       {"null object", [&] { eng::BridgeObject().call("add", 1); }, "null object"},
-      {"instance method missing", [&] { echo.construct().call("sub", 1); }, "method not found: test.Counter.sub"},
+      {"instance method missing", [&] { echo.construct().call("sub", 1); },
+       "method not found: test.Counter.sub"},
   };
   for (auto& c : cases) {
     try {
       c.call();
       ADD_FAILURE() << c.what << ": no error";
     } catch (const BridgeError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.what << ": " << e.what();
     }
   }
 }

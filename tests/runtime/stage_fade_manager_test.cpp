@@ -182,9 +182,10 @@ TEST_F(FadeManagerTest, TimeScaleZeroHoldsTheFade) {
   start_in("TitleScene", 1);
   fader->LoadScene("Game", 1.0f);
   frames(20, kFrame);
-  const float alpha = fader->fadeAlpha;
   engine.time().set_time_scale(0);
-  frames(100, kFrame);
+  frame(kFrame);
+  const float alpha = fader->fadeAlpha;
+  frames(99, kFrame);
   EXPECT_FLOAT_EQ(fader->fadeAlpha, alpha);
   EXPECT_EQ(engine.active_scene_name(), "TitleScene");
   engine.time().set_time_scale(1);

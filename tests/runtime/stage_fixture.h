@@ -35,6 +35,12 @@ using Lines = std::vector<std::string>;
 
 inline Journal& journal(eng::Engine& engine) { return engine.service<Journal>(); }
 
+inline eng::SpritePtr named_sprite(const std::string& name) {
+  auto sprite = std::make_shared<eng::Sprite>();
+  sprite->name = name;
+  return sprite;
+}
+
 // An area screen that records the calls of the stage root.
 class AreaProbe : public game::ABCDEFG {
   ENGINE_CLASS(AreaProbe, game::ABCDEFG)
@@ -66,8 +72,7 @@ class StageProbe : public eng::Behaviour {
 
   void ScreenOffset() {
     journal(engine()).add("ScreenOffset " + class_name() + " section " +
-                          std::to_string(screenController->currentSection) + " frame " +
-                          std::to_string(engine().time().frame_count()));
+                          std::to_string(screenController->currentSection));
   }
 
  protected:
@@ -144,7 +149,7 @@ class StageSceneTest : public testsupport::GameDataTest {
 
   // The scene objects; built by `build` in the scene's build scope.
   void build() {
-    load_frame_ = engine.time().frame_count() + 1;
+    load_frame_ = engine.time().frame_count();
     auto& e = engine;
     auto& controller = e.create_object("Controller");
     director = &e.create_object("GameController", &controller).add_component<game::GameController>();
@@ -198,7 +203,7 @@ class StageSceneTest : public testsupport::GameDataTest {
     deny.set_active(false);
     for (const Window& w : windows_) {
       auto& win = e.create_object(w.name, (*groups[w.group]).get());
-      win.add_component<eng::Image>().sprite = std::make_shared<eng::Sprite>(eng::Sprite{"day"});
+      win.add_component<eng::Image>().sprite = named_sprite("day");
       for (const char* part : {"obj1", "obj2", "obj3"}) e.create_object(part, &win);
     }
 

@@ -87,10 +87,9 @@ TEST_F(StageSceneTest, EarlierStageScriptsAreRemovedBeforeTheStageStarts) {
 }
 
 TEST_F(StageSceneTest, NightPicturesAreLaidFromStage7AfterScreenOffset) {
-  auto night = [](const char* name) { return std::make_shared<eng::Sprite>(eng::Sprite{name}); };
   windows_ = {{0, "w_a_car"}, {5, "w_f_room"}, {6, "w_g_tent"}};
-  night_ = {{"w_a_car", night("night_a")}, {"w_missing", night("night_x")},
-            {"w_g_tent", night("night_g")}, {"w_f_room", night("night_f")}};
+  night_ = {{"w_a_car", named_sprite("night_a")}, {"w_missing", named_sprite("night_x")},
+            {"w_g_tent", named_sprite("night_g")}, {"w_f_room", named_sprite("night_f")}};
   auto sprite = [this](const char* path) {
     return engine.find(path, true)->get_component<eng::Image>()->sprite->name;
   };

@@ -22,6 +22,11 @@ void LoopbackServer::start() {
   port_ = server_.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("loopback server could not bind");
   listener_ = std::thread([this] { server_.listen_after_bind(); });
+  // A stop before the accept loop runs would be lost and leave the listener blocked for good.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
   watchdog_ = std::thread([this] {
     std::unique_lock lock(mutex_);
     stopped_cv_.wait_for(lock, std::chrono::duration<double>(max_seconds_),

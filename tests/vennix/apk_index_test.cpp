@@ -1,7 +1,5 @@
 // The packaged-asset index over package files built here: which entries are indexed, lookups,
 // reads and listings, and the failures of damaged packages.
-#include "vennix/assets/streaming_asset_stream.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/atomic_file.h"
@@ -9,6 +7,7 @@
 #include "engine/bridge/runtime_info.h"
 #include "tests/vennix/vennix_fixture.h"
 #include "vennix/assets/asset_errors.h"
+#include "vennix/assets/streaming_asset_stream.h"
 
 namespace {
 
@@ -51,9 +50,9 @@ TEST_F(ApkIndexTest, IndexesOnlyStoredAssetsOutsideBin) {
   StreamingAssetStream::Initialize(engine);
   EXPECT_EQ(StreamingAssetStream::Root(engine), path);
   // Sorted without regard to case, each under its name with a leading "/".
-  EXPECT_EQ(StreamingAssetStream::GetFiles(engine, "/", "*", vennix::SearchOption::AllDirectories),
-            (std::vector<std::string>{"/a.txt", "/config/sub/deep.txt",
-                                      "/config/VXADLocalData.json"}));
+  EXPECT_EQ(
+      StreamingAssetStream::GetFiles(engine, "/", "*", vennix::SearchOption::AllDirectories),
+      (std::vector<std::string>{"/a.txt", "/config/sub/deep.txt", "/config/VXADLocalData.json"}));
   EXPECT_FALSE(StreamingAssetStream::FileExists(engine, "/pic.png"));
   EXPECT_FALSE(StreamingAssetStream::FileExists(engine, "/bin/Data/level0"));
   EXPECT_FALSE(StreamingAssetStream::FileExists(engine, "/res/layout.xml"));
@@ -79,7 +78,8 @@ TEST_F(ApkIndexTest, LookupsAcceptAnyPathFormAndLetterCase) {
 TEST_F(ApkIndexTest, ReadsServeExactlyTheAssetsBytes) {
   package(standard());
   StreamingAssetStream::Initialize(engine);
-  EXPECT_EQ(StreamingAssetStream::ReadAllBytes(engine, "config/VXADLocalData.json"), "{\"id\":\"x\"}");
+  EXPECT_EQ(StreamingAssetStream::ReadAllBytes(engine, "config/VXADLocalData.json"),
+            "{\"id\":\"x\"}");
   EXPECT_EQ(StreamingAssetStream::ReadAllText(engine, "/config/sub/deep.txt"),
             "line 1\r\nline 2\nline 3");
   EXPECT_EQ(StreamingAssetStream::ReadAllLines(engine, "/config/sub/deep.txt"),
@@ -115,10 +115,15 @@ TEST_F(ApkIndexTest, GetFilesListsByDepthAndPattern) {
   };
   std::vector<Case> cases = {
       {"config", "*", SearchOption::TopDirectoryOnly, {"config/VXADLocalData.json"}},
-      {"config", "*", SearchOption::AllDirectories,
+      {"config",
+       "*",
+       SearchOption::AllDirectories,
        {"config/sub/deep.txt", "config/VXADLocalData.json"}},
       {"/config/", "*.TXT", SearchOption::AllDirectories, {"/config/sub/deep.txt"}},
-      {"config", "vxadlocaldata.json", SearchOption::TopDirectoryOnly, {"config/VXADLocalData.json"}},
+      {"config",
+       "vxadlocaldata.json",
+       SearchOption::TopDirectoryOnly,
+       {"config/VXADLocalData.json"}},
       {"/", "?.txt", SearchOption::TopDirectoryOnly, {"/a.txt"}},
       {"/", "*Data*", SearchOption::AllDirectories, {"/config/VXADLocalData.json"}},
       {"nothing", "*", SearchOption::AllDirectories, {}},

@@ -1,13 +1,12 @@
 // Application state on the bus: background and foreground from the engine's pause and focus
 // notices in both orders, the advert pause with the time scale, and sources held at pitch 0.
-#include "vennix/events/vx_app_state.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "tests/vennix/vennix_fixture.h"
 #include "vennix/events/sound_pause_components.h"
 #include "vennix/events/vennix_system.h"
+#include "vennix/events/vx_app_state.h"
 #include "vennix/trackers/vennix_tracker_mgr.h"
 
 namespace {

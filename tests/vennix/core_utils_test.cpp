@@ -1,7 +1,5 @@
 // VXCoreUtils over the Android stand-ins: fallbacks of failing bridge calls, failures that
 // reach the caller, the share text, the feature switches, and the local helpers.
-#include "vennix/core/vx_core_utils.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/preferences.h"
@@ -11,6 +9,7 @@
 #include "vennix/core/framework_utils.h"
 #include "vennix/core/game_consts.h"
 #include "vennix/core/vennix_app_rate.h"
+#include "vennix/core/vx_core_utils.h"
 
 namespace {
 
@@ -30,16 +29,20 @@ TEST_F(CoreUtilsTest, SwallowingCallsGiveTheirFallbackWhenTheAndroidSideFails) {
   side->settings().debug_version = true;
   side->settings().join_qq_group = true;
   std::vector<Case> cases = {
-      {"readTextFileFromAssets", [&] { return VXCoreUtils::ReadTextFileFromAssets(engine, "TDConf.json"); }, "{}", ""},
-      {"getDeviceCRC", [&] { return VXCoreUtils::GetDeviceCRC(engine); }, side->settings().device_crc, "unknown"},
+      {"readTextFileFromAssets",
+       [&] { return VXCoreUtils::ReadTextFileFromAssets(engine, "TDConf.json"); }, "{}", ""},
+      {"getDeviceCRC", [&] { return VXCoreUtils::GetDeviceCRC(engine); },
+       side->settings().device_crc, "unknown"},
       {"getAppName", [&] { return VXCoreUtils::GetAppName(engine); }, "tivu", "unknown"},
       {"getAppVersion", [&] { return VXCoreUtils::GetAppVersion(engine); }, "1.0.0", "unknown"},
-      {"isDebugVersion", [&] { return flag(VXCoreUtils::IsDebugVersion(engine)); }, "true", "false"},
+      {"isDebugVersion", [&] { return flag(VXCoreUtils::IsDebugVersion(engine)); }, "true",
+       "false"},
       {"joinQQGroup", [&] { return flag(VXCoreUtils::JoinQQGroup(engine)); }, "true", "false"},
       {"encodeBase64", [&] { return VXCoreUtils::EncodeBase64(engine, "ab"); }, "YWI=", ""},
       {"decodeBase64", [&] { return VXCoreUtils::DecodeBase64(engine, "YWI="); }, "ab", ""},
       // The activity itself cannot be read: every call that needs it falls back.
-      {"currentActivity", [&] { return VXCoreUtils::GetDeviceCRC(engine); }, side->settings().device_crc, "unknown"},
+      {"currentActivity", [&] { return VXCoreUtils::GetDeviceCRC(engine); },
+       side->settings().device_crc, "unknown"},
   };
   for (auto& c : cases) {
     EXPECT_EQ(c.call(), c.working) << c.method;
@@ -48,7 +51,8 @@ TEST_F(CoreUtilsTest, SwallowingCallsGiveTheirFallbackWhenTheAndroidSideFails) {
     side->clear_failures();
   }
   // The failures went to the debug log only.
-  for (auto& line : engine.log().captured()) EXPECT_NE(line.level, eng::LogLevel::kError) << line.text;
+  for (auto& line : engine.log().captured())
+    EXPECT_NE(line.level, eng::LogLevel::kError) << line.text;
 
   side->fail("showAlertDialog");
   EXPECT_NO_THROW(VXCoreUtils::ShowAlertDialog(engine, "t", "d"));
@@ -110,7 +114,9 @@ TEST_F(CoreUtilsTest, GameConfFallsBackToItsDefaultsOnAnyFault) {
       {"missing file", std::nullopt, true, false, true, true},
       {"empty file", "", true, false, true, true},
       {"partial", "{\"ShowFcm\":false}", true, false, true, false},
-      {"all set", R"({"ShowSeltroAd":false,"ShowExternalLinks":true,"ShowContact":false,"ShowFcm":false})", false, true, false, false},
+      {"all set",
+       R"({"ShowSeltroAd":false,"ShowExternalLinks":true,"ShowContact":false,"ShowFcm":false})",
+       false, true, false, false},
       {"byte-order mark", "\xEF\xBB\xBF{\"ShowFcm\":false}", true, false, true, false},
       {"wrong member type", R"({"ShowSeltroAd":false,"ShowFcm":"no"})", true, false, true, true},
       {"not an object", "[false]", true, false, true, true},

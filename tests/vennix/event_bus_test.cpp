@@ -1,10 +1,9 @@
 // The event bus: keys and their ranges, refusals with their warnings, the firing walk while
 // listeners come and go, and clean-up by layer.
-#include "vennix/events/game_event_mgr.h"
-
 #include <gtest/gtest.h>
 
 #include "tests/vennix/vennix_fixture.h"
+#include "vennix/events/game_event_mgr.h"
 
 namespace {
 
@@ -22,7 +21,8 @@ struct Recorder {
   std::string name;
   std::function<void()> action;
   void on_event(int32_t key, const EventParams& params) {
-    calls->push_back(name + "@" + std::to_string(key) + (params.empty() ? "" : "+" + params[0].describe()));
+    calls->push_back(name + "@" + std::to_string(key) +
+                     (params.empty() ? "" : "+" + params[0].describe()));
     if (action) action();
   }
   OnEvent listener() { return OnEvent::Of(this, &Recorder::on_event); }
@@ -59,13 +59,23 @@ TEST_F(EventBusTest, SubscribeAndSendRefuseIdsAbove65536AndRepeatedListeners) {
     const char* warning;  // empty: none
   };
   std::vector<Case> cases = {
-      {"id 65536 accepted", [&] { return bus.Subscribe(65536, a.listener(), Layer::GAMEPLAY_EVT); }, true, ""},
-      {"id 65537 refused", [&] { return bus.Subscribe(65537, a.listener(), Layer::GAMEPLAY_EVT); }, false, "键值超出TEventLayer的极限范围:65537"},
-      {"send 65537 refused", [&] { return bus.Send(65537, Layer::GAMEPLAY_EVT); }, false, "键值超出TEventLayer的极限范围:65537"},
-      {"same listener again", [&] { return bus.Subscribe(65536, a.listener(), Layer::GAMEPLAY_EVT); }, false, "Already Register Same Event:65536"},
-      {"by enumeration", [&] { return bus.Subscribe(TGlobalEvents::APP_ISFOCUS, a.listener(), Layer::KERNEL_EVT); }, true, ""},
-      {"again by enumeration", [&] { return bus.Subscribe(TGlobalEvents::APP_ISFOCUS, a.listener(), Layer::KERNEL_EVT); }, false, "Already Register Same Event:APP_ISFOCUS"},
-      {"same id on another layer", [&] { return bus.Subscribe(1003, a.listener(), Layer::UI_EVT); }, true, ""},
+      {"id 65536 accepted", [&] { return bus.Subscribe(65536, a.listener(), Layer::GAMEPLAY_EVT); },
+       true, ""},
+      {"id 65537 refused", [&] { return bus.Subscribe(65537, a.listener(), Layer::GAMEPLAY_EVT); },
+       false, "键值超出TEventLayer的极限范围:65537"},
+      {"send 65537 refused", [&] { return bus.Send(65537, Layer::GAMEPLAY_EVT); }, false,
+       "键值超出TEventLayer的极限范围:65537"},
+      {"same listener again",
+       [&] { return bus.Subscribe(65536, a.listener(), Layer::GAMEPLAY_EVT); }, false,
+       "Already Register Same Event:65536"},
+      {"by enumeration",
+       [&] { return bus.Subscribe(TGlobalEvents::APP_ISFOCUS, a.listener(), Layer::KERNEL_EVT); },
+       true, ""},
+      {"again by enumeration",
+       [&] { return bus.Subscribe(TGlobalEvents::APP_ISFOCUS, a.listener(), Layer::KERNEL_EVT); },
+       false, "Already Register Same Event:APP_ISFOCUS"},
+      {"same id on another layer", [&] { return bus.Subscribe(1003, a.listener(), Layer::UI_EVT); },
+       true, ""},
   };
   for (auto& c : cases) {
     engine.log().clear_capture();
@@ -106,24 +116,34 @@ TEST_F(EventBusTest, ListenersMayComeAndGoDuringASend) {
   auto& bus = this->bus;
   std::vector<Case> cases = {
       {"plain order", [](auto&, auto&, auto&, auto&) {}, {"a", "b", "c"}},
-      {"removes itself", [&](Recorder& a, auto&, auto&, auto&) {
+      {"removes itself",
+       [&](Recorder& a, auto&, auto&, auto&) {
          a.action = [&] { bus.Unsubscribe(id, a.listener(), layer); };
-       }, {"a", "b", "c"}},
-      {"last removes itself", [&](auto&, auto&, Recorder& c, auto&) {
+       },
+       {"a", "b", "c"}},
+      {"last removes itself",
+       [&](auto&, auto&, Recorder& c, auto&) {
          c.action = [&] { bus.Unsubscribe(id, c.listener(), layer); };
-       }, {"a", "b", "c"}},
-      {"removes the next one", [&](Recorder& a, Recorder& b, auto&, auto&) {
+       },
+       {"a", "b", "c"}},
+      {"removes the next one",
+       [&](Recorder& a, Recorder& b, auto&, auto&) {
          a.action = [&] { bus.Unsubscribe(id, b.listener(), layer); };
-       }, {"a", "c"}},
-      {"removes an earlier one", [&](Recorder& a, Recorder& b, auto&, auto&) {
+       },
+       {"a", "c"}},
+      {"removes an earlier one",
+       [&](Recorder& a, Recorder& b, auto&, auto&) {
          b.action = [&] { bus.Unsubscribe(id, a.listener(), layer); };
-       }, {"a", "b", "c"}},
-      {"appends a listener", [&](Recorder& a, auto&, auto&, Recorder& d) {
+       },
+       {"a", "b", "c"}},
+      {"appends a listener",
+       [&](Recorder& a, auto&, auto&, Recorder& d) {
          a.action = [&] { bus.Subscribe(id, d.listener(), layer); };
-       }, {"a", "b", "c", "d"}},
-      {"cleans the whole layer up", [&](Recorder& a, auto&, auto&, auto&) {
-         a.action = [&] { bus.CleanUp(layer); };
-       }, {"a", "b", "c"}},
+       },
+       {"a", "b", "c", "d"}},
+      {"cleans the whole layer up",
+       [&](Recorder& a, auto&, auto&, auto&) { a.action = [&] { bus.CleanUp(layer); }; },
+       {"a", "b", "c"}},
   };
   for (auto& c : cases) {
     bus.CleanUpAll();

@@ -32,8 +32,9 @@ TEST(FrameworkUtils, JsonWithBase64RoundTripsAndFailsQuietly) {
   EXPECT_FALSE(back->ShowFcm);
   EXPECT_FALSE(FrameworkUtils::JsonDeserializeWithBase64<vennix::GameConf>("not base64!"));
   EXPECT_FALSE(FrameworkUtils::JsonDeserializeWithBase64<vennix::GameConf>("e30"));  // no padding
-  EXPECT_EQ(FrameworkUtils::JsonSerialize(conf, false),
-            R"({"ShowContact":true,"ShowExternalLinks":false,"ShowFcm":false,"ShowSeltroAd":true})");
+  EXPECT_EQ(
+      FrameworkUtils::JsonSerialize(conf, false),
+      R"({"ShowContact":true,"ShowExternalLinks":false,"ShowFcm":false,"ShowSeltroAd":true})");
 }
 
 TEST(Encrypter, EmptyKeyFailsClearly) {

@@ -1,21 +1,20 @@
 // The typed preferences file: its exact bytes, recovery from the backup copy, saving only what
 // changed, surviving a kill between the temporary file and the rename, failed writes, and the
 // saves on the application's notices.
-#include "vennix/prefs/x_player_prefs.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 
 #include "engine/assets/atomic_file.h"
 #include "engine/assets/preferences.h"
 #include "engine/bridge/bridge_value.h"
 #include "engine/core/base64.h"
 #include "tests/vennix/vennix_fixture.h"
+#include "vennix/prefs/x_player_prefs.h"
 #include "vennix/prefs/x_player_prefs_app_listener.h"
 
 namespace {
@@ -26,7 +25,8 @@ using vennix::XPlayerPrefs;
 const std::string kGoldenPayload =
     R"({"IsLoaded":false,"boolPool":{"Tutorial":{"Key":"Tutorial","Value":true}},)"
     R"("floatPool":{"Volume":{"Key":"Volume","Value":0.75}},)"
-    R"("intPool":{"APPSTART_TIMES":{"Key":"APPSTART_TIMES","Value":3},"vx_ad_remove":{"Key":"vx_ad_remove","Value":1}},)"
+    R"("intPool":{"APPSTART_TIMES":{"Key":"APPSTART_TIMES","Value":3},)"
+    R"("vx_ad_remove":{"Key":"vx_ad_remove","Value":1}},)"
     R"("strPool":{"name":{"Key":"name","Value":"キャンプ"}},)"
     R"("vector2Pool":{"pos":{"Key":"pos","ValueX":1.5,"ValueY":-2.0}},)"
     R"("vector3Pool":{"rot":{"Key":"rot","ValueX":0.0,"ValueY":90.0,"ValueZ":0.1}}})";
@@ -60,7 +60,9 @@ class PrefsTest : public vennixtest::VennixTest {
     ASSERT_TRUE(eng::write_file_atomically(save_file(), bytes));
   }
   std::string read_save_file() const { return eng::read_file(save_file()).value_or("<none>"); }
-  std::string backup() { return engine.service<eng::Preferences>().get_string("xplayerprefs.sav_bkdata"); }
+  std::string backup() {
+    return engine.service<eng::Preferences>().get_string("xplayerprefs.sav_bkdata");
+  }
 
   // A second launch over the same folders.
   std::unique_ptr<eng::Engine> relaunch() {
@@ -122,7 +124,8 @@ TEST_F(PrefsTest, KeysIgnoreLetterCaseAndKeepTheirFirstSpelling) {
   XPlayerPrefs::Save(engine);
   std::string file = read_save_file();
   EXPECT_NE(file.find(R"("intPool":{"AppStart":{"Key":"AppStart","Value":6}})"), std::string::npos);
-  EXPECT_NE(file.find(R"("strPool":{"appstart":{"Key":"appstart","Value":"six"}})"), std::string::npos);
+  EXPECT_NE(file.find(R"("strPool":{"appstart":{"Key":"appstart","Value":"six"}})"),
+            std::string::npos);
   // One key in two tables; deleting it empties both.
   XPlayerPrefs::DeleteKey(engine, "APPSTART");
   EXPECT_FALSE(XPlayerPrefs::HasKey(engine, "AppStart"));
@@ -146,11 +149,13 @@ TEST_F(PrefsTest, DamagedFileIsReplacedByTheBackup) {
     std::string bytes;
   };
   std::vector<Case> cases = {
-      {"checksum altered", image_of(payload, static_cast<int32_t>(payload.size()), crc_of(payload) ^ 1)},
+      {"checksum altered",
+       image_of(payload, static_cast<int32_t>(payload.size()), crc_of(payload) ^ 1)},
       {"first text wrong", "SAVX" + good.substr(4)},
       {"second text wrong", good.substr(0, 4) + "DATO" + good.substr(8)},
       {"negative length", image_of(payload, -5, crc_of(payload))},
-      {"length past the end", image_of(payload, static_cast<int32_t>(payload.size()) + 1, crc_of(payload))},
+      {"length past the end",
+       image_of(payload, static_cast<int32_t>(payload.size()) + 1, crc_of(payload))},
       {"huge length", image_of(payload, 0x7FFFFFFF, crc_of(payload))},
       {"cut short", good.substr(0, good.size() - 3)},
       {"15 bytes", good.substr(0, 15)},
@@ -260,7 +265,8 @@ TEST_F(PrefsTest, DeleteAllWritesSixEmptyPools) {
   save_content_a();
   XPlayerPrefs::DeleteAll(engine);
   EXPECT_EQ(read_save_file().substr(16),
-            R"({"IsLoaded":false,"boolPool":{},"floatPool":{},"intPool":{},"strPool":{},"vector2Pool":{},"vector3Pool":{}})");
+            R"({"IsLoaded":false,"boolPool":{},"floatPool":{},"intPool":{},"strPool":{},)"
+            R"("vector2Pool":{},"vector3Pool":{}})");
 }
 
 TEST_F(PrefsTest, SettersRefuseWhatTheFileCannotHold) {
@@ -297,9 +303,25 @@ TEST_F(PrefsTest, SavedWhenFocusIsLostWhilePausedAndOnQuit) {
   std::vector<Case> cases = {
       {"to the background (pause, then focus lost)", [&] { engine.enter_background(); }, true},
       {"back (focus, then resume)", [&] { engine.enter_foreground(); }, false},
-      {"focus lost before the pause", [&] { engine.post_focus(false); engine.post_pause(true); }, false},
-      {"focus lost while paused", [&] { engine.post_focus(true); engine.post_focus(false); }, true},
-      {"resumed, focus changes", [&] { engine.post_pause(false); engine.post_focus(true); engine.post_focus(false); }, false},
+      {"focus lost before the pause",
+       [&] {
+         engine.post_focus(false);
+         engine.post_pause(true);
+       },
+       false},
+      {"focus lost while paused",
+       [&] {
+         engine.post_focus(true);
+         engine.post_focus(false);
+       },
+       true},
+      {"resumed, focus changes",
+       [&] {
+         engine.post_pause(false);
+         engine.post_focus(true);
+         engine.post_focus(false);
+       },
+       false},
       {"quit", [&] { engine.quit(); }, true},
   };
   int value = 0;

@@ -16,16 +16,20 @@ constexpr std::string_view kBinPrefix = "assets/bin/";
 // The archive's damage, in the index's own words.
 [[noreturn]] void rethrow(const eng::ZipError& e) {
   switch (e.kind()) {
-    case eng::ZipError::Kind::kCannotOpen: throw IOException(e.what());
+    case eng::ZipError::Kind::kCannotOpen:
+      throw IOException(e.what());
     case eng::ZipError::Kind::kEntryCountMismatch:
       throw ZipArchiveException("Number of entries does not match");
     case eng::ZipError::Kind::kLocalHeaderCorrupt:
       throw ZipArchiveException("Local file header corrupt");
-    default: throw ZipArchiveException("CentralDirectoryInvalid");
+    default:
+      throw ZipArchiveException("CentralDirectoryInvalid");
   }
 }
 
-bool path_less(const std::string& a, const std::string& b) { return compare_ignore_case(a, b) < 0; }
+bool path_less(const std::string& a, const std::string& b) {
+  return compare_ignore_case(a, b) < 0;
+}
 
 }  // namespace
 

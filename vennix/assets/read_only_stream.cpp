@@ -27,8 +27,7 @@ ReadOnlyStream::ReadOnlyStream(const std::filesystem::path& file, int64_t offset
   rdbuf(&buffer_);
 }
 
-ReadOnlyStream::Window::Window(std::unique_ptr<std::ifstream> file, int64_t offset,
-                               int64_t length)
+ReadOnlyStream::Window::Window(std::unique_ptr<std::ifstream> file, int64_t offset, int64_t length)
     : file_(std::move(file)), offset_(offset), length_(length) {
   setg(chunk_, chunk_, chunk_);
 }

@@ -142,8 +142,7 @@ std::string StreamingAssetStream::ReadAllBytes(eng::Engine& engine, std::string_
   return bytes;
 }
 
-std::vector<std::string> StreamingAssetStream::GetFiles(eng::Engine& engine,
-                                                        std::string_view path,
+std::vector<std::string> StreamingAssetStream::GetFiles(eng::Engine& engine, std::string_view path,
                                                         std::string_view searchPattern,
                                                         SearchOption searchOption) {
   check_path(path);

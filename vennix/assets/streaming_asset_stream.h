@@ -61,10 +61,9 @@ class StreamingAssetStream {
   // Asset paths under the directory whose file names match the pattern: directly in it, or at
   // any depth with AllDirectories; each is the directory as passed joined with "/" to the path
   // below it.
-  static std::vector<std::string> GetFiles(eng::Engine& engine, std::string_view path,
-                                           std::string_view searchPattern = "*",
-                                           SearchOption searchOption =
-                                               SearchOption::TopDirectoryOnly);
+  static std::vector<std::string> GetFiles(
+      eng::Engine& engine, std::string_view path, std::string_view searchPattern = "*",
+      SearchOption searchOption = SearchOption::TopDirectoryOnly);
 };
 
 }  // namespace vennix

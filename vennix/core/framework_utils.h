@@ -2,11 +2,10 @@
 // `to_json` / `from_json`, and the player's random user id.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/base64.h"
 #include "engine/core/engine.h"

@@ -15,9 +15,12 @@ class BundleId : public eng::EngineService {
 
 std::string store_link(eng::Engine& engine, const char* iphone_page) {
   switch (engine.service<eng::RuntimeInfo>().platform()) {
-    case eng::RuntimePlatform::kAndroid: return "market://details?id=" + GameConsts::BUNDLE_ID(engine);
-    case eng::RuntimePlatform::kIPhone: return iphone_page;
-    case eng::RuntimePlatform::kDesktop: break;
+    case eng::RuntimePlatform::kAndroid:
+      return "market://details?id=" + GameConsts::BUNDLE_ID(engine);
+    case eng::RuntimePlatform::kIPhone:
+      return iphone_page;
+    case eng::RuntimePlatform::kDesktop:
+      break;
   }
   return GameConsts::kPublisherPage;
 }

@@ -33,7 +33,9 @@ class Handles : public eng::EngineService {
   std::optional<eng::BridgeClass> utils_, apk_, player_;
 };
 
-Handles& handles(eng::Engine& engine) { return engine.service<Handles>(); }
+Handles& handles(eng::Engine& engine) {
+  return engine.service<Handles>();
+}
 
 eng::BridgeObject activity(eng::Engine& engine) {
   return handles(engine).player().get_static<eng::BridgeObject>("currentActivity");
@@ -139,12 +141,11 @@ bool VXCoreUtils::IsAppOnDevice(eng::Engine& engine, const std::string& packageN
 
 std::vector<uint8_t> VXCoreUtils::GetDataFromAssets(eng::Engine& engine,
                                                     const std::string& fileName) {
-  return handles(engine).apk().call_static<eng::BridgeBytes>("getDataFromAssets",
-                                                             activity(engine), fileName);
+  return handles(engine).apk().call_static<eng::BridgeBytes>("getDataFromAssets", activity(engine),
+                                                             fileName);
 }
 
-std::vector<uint8_t> VXCoreUtils::GetDataFromAPK(eng::Engine& engine,
-                                                 const std::string& fileName) {
+std::vector<uint8_t> VXCoreUtils::GetDataFromAPK(eng::Engine& engine, const std::string& fileName) {
   return handles(engine).apk().call_static<eng::BridgeBytes>("getDataFromAPK", activity(engine),
                                                              fileName);
 }

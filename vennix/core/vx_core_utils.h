@@ -25,9 +25,9 @@ class VXCoreUtils {
   static std::string ReadTextFileFromAssets(eng::Engine& engine, const std::string& fileName);
   static std::string EncodeBase64(eng::Engine& engine, const std::string& value);
   static std::string DecodeBase64(eng::Engine& engine, const std::string& value);
-  static std::string GetDeviceCRC(eng::Engine& engine);    // "unknown" on failure
-  static std::string GetAppName(eng::Engine& engine);      // "unknown" on failure
-  static std::string GetAppVersion(eng::Engine& engine);   // "unknown" on failure
+  static std::string GetDeviceCRC(eng::Engine& engine);   // "unknown" on failure
+  static std::string GetAppName(eng::Engine& engine);     // "unknown" on failure
+  static std::string GetAppVersion(eng::Engine& engine);  // "unknown" on failure
   static bool IsDebugVersion(eng::Engine& engine);
   static bool JoinQQGroup(eng::Engine& engine);
 

@@ -11,7 +11,9 @@ namespace {
 constexpr size_t kInitialKeys = 50;
 }  // namespace
 
-GameEventMgr::GameEventMgr() { mAllListenerMap.reserve(kInitialKeys); }
+GameEventMgr::GameEventMgr() {
+  mAllListenerMap.reserve(kInitialKeys);
+}
 
 // ---- ListenerWrap -------------------------------------------------------------------------
 
@@ -93,7 +95,8 @@ bool GameEventMgr::send(int32_t id, Layer layer, const EventParams& params) {
 void GameEventMgr::CleanUp(Layer layer) {
   int64_t low = static_cast<int64_t>(layer) * TEventLayer::maxEventCount;
   int64_t high = low + TEventLayer::maxEventCount;
-  std::erase_if(mAllListenerMap, [&](auto& entry) { return entry.first >= low && entry.first <= high; });
+  std::erase_if(mAllListenerMap,
+                [&](auto& entry) { return entry.first >= low && entry.first <= high; });
 }
 
 void GameEventMgr::CleanUpAll() {

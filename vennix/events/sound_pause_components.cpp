@@ -25,8 +25,8 @@ void SoundPauseComponents::awake() {
 
 void SoundPauseComponents::on_destroy() {
   auto& bus = GameEventMgr::Instance();
-  bus.Unsubscribe(TGlobalEvents::PAUSE_GAME,
-                  OnEvent::Of(this, &SoundPauseComponents::OnGamePause), kAudio);
+  bus.Unsubscribe(TGlobalEvents::PAUSE_GAME, OnEvent::Of(this, &SoundPauseComponents::OnGamePause),
+                  kAudio);
   bus.Unsubscribe(TGlobalEvents::LIVE_GAME, OnEvent::Of(this, &SoundPauseComponents::OnGameLive),
                   kAudio);
 }

@@ -5,11 +5,16 @@ namespace vennix {
 
 const char* to_string(TGlobalEvents id) {
   switch (id) {
-    case TGlobalEvents::PAUSE_GAME: return "PAUSE_GAME";
-    case TGlobalEvents::LIVE_GAME: return "LIVE_GAME";
-    case TGlobalEvents::APP_ISBACKGROUND: return "APP_ISBACKGROUND";
-    case TGlobalEvents::APP_ISFOCUS: return "APP_ISFOCUS";
-    case TGlobalEvents::UI_LOCALIZE: return "UI_LOCALIZE";
+    case TGlobalEvents::PAUSE_GAME:
+      return "PAUSE_GAME";
+    case TGlobalEvents::LIVE_GAME:
+      return "LIVE_GAME";
+    case TGlobalEvents::APP_ISBACKGROUND:
+      return "APP_ISBACKGROUND";
+    case TGlobalEvents::APP_ISFOCUS:
+      return "APP_ISFOCUS";
+    case TGlobalEvents::UI_LOCALIZE:
+      return "UI_LOCALIZE";
   }
   return "?";
 }

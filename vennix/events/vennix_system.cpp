@@ -20,7 +20,9 @@ bool VennixSystem::IsGamePause(eng::Engine& engine) {
   return engine.service<PauseState>().isGamePause;
 }
 
-void VennixSystem::InitAllSystem(eng::Engine& engine) { VennixTrackerMgr::Instance(engine).Init(); }
+void VennixSystem::InitAllSystem(eng::Engine& engine) {
+  VennixTrackerMgr::Instance(engine).Init();
+}
 
 void VennixSystem::SetGamePauseActive(eng::Engine& engine, bool pause) {
   auto& state = engine.service<PauseState>();

@@ -49,9 +49,13 @@ void XPlayerPrefs::Init(eng::Engine& engine) {
   facade.isLoaded = true;
 }
 
-bool XPlayerPrefs::isLoaded(eng::Engine& engine) { return engine.service<Facade>().isLoaded; }
+bool XPlayerPrefs::isLoaded(eng::Engine& engine) {
+  return engine.service<Facade>().isLoaded;
+}
 
-XPlayerPrefsSaveModel& XPlayerPrefs::saveModel(eng::Engine& engine) { return model(engine); }
+XPlayerPrefsSaveModel& XPlayerPrefs::saveModel(eng::Engine& engine) {
+  return model(engine);
+}
 
 void XPlayerPrefs::SetInt(eng::Engine& engine, const std::string& key, int32_t value) {
   TrySetInt(engine, key, value);

@@ -34,8 +34,7 @@ class XPlayerPrefs {
   static bool TrySetBool(eng::Engine& engine, const std::string& key, bool value);
   static bool TrySetString(eng::Engine& engine, const std::string& key, const std::string& value);
   static bool TrySetVector2(eng::Engine& engine, const std::string& key, float x, float y);
-  static bool TrySetVector3(eng::Engine& engine, const std::string& key, float x, float y,
-                            float z);
+  static bool TrySetVector3(eng::Engine& engine, const std::string& key, float x, float y, float z);
 
   static int32_t GetInt(eng::Engine& engine, const std::string& key, int32_t defaultValue = 0);
   static float GetFloat(eng::Engine& engine, const std::string& key, float defaultValue = 0);
@@ -43,8 +42,8 @@ class XPlayerPrefs {
                                const std::string& defaultValue = "");
   static eng::Vec2 GetVector2(eng::Engine& engine, const std::string& key, float x = 0,
                               float y = 0);
-  static eng::Vec3 GetVector3(eng::Engine& engine, const std::string& key, float x = 0,
-                              float y = 0, float z = 0);
+  static eng::Vec3 GetVector3(eng::Engine& engine, const std::string& key, float x = 0, float y = 0,
+                              float z = 0);
 
   static bool HasKey(eng::Engine& engine, const std::string& key);
   static void DeleteKey(eng::Engine& engine, const std::string& key);

@@ -5,18 +5,26 @@
 
 namespace vennix {
 
-void XPlayerPrefsAppListener::Init() { XPlayerPrefs::Init(engine()); }
+void XPlayerPrefsAppListener::Init() {
+  XPlayerPrefs::Init(engine());
+}
 
-void XPlayerPrefsAppListener::NormalSave() { XPlayerPrefs::Save(engine()); }
+void XPlayerPrefsAppListener::NormalSave() {
+  XPlayerPrefs::Save(engine());
+}
 
 void XPlayerPrefsAppListener::start() {
   engine().keep_across_loads(object());
   XPlayerPrefs::Init(engine());
 }
 
-void XPlayerPrefsAppListener::on_application_quit() { XPlayerPrefs::Save(engine()); }
+void XPlayerPrefsAppListener::on_application_quit() {
+  XPlayerPrefs::Save(engine());
+}
 
-void XPlayerPrefsAppListener::on_application_pause(bool paused) { isPause = paused; }
+void XPlayerPrefsAppListener::on_application_pause(bool paused) {
+  isPause = paused;
+}
 
 void XPlayerPrefsAppListener::on_application_focus(bool focused) {
   isFocus = focused;

@@ -5,10 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/atomic_file.h"
 #include "engine/assets/preferences.h"
@@ -33,10 +32,18 @@ json float_json(float v) {
   return json(std::strtod(text, nullptr));
 }
 
-json entry_json(const UString& e) { return {{"Key", e.Key}, {"Value", e.Value}}; }
-json entry_json(const UFloat& e) { return {{"Key", e.Key}, {"Value", float_json(e.Value)}}; }
-json entry_json(const UInteger& e) { return {{"Key", e.Key}, {"Value", e.Value}}; }
-json entry_json(const UBoolean& e) { return {{"Key", e.Key}, {"Value", e.Value}}; }
+json entry_json(const UString& e) {
+  return {{"Key", e.Key}, {"Value", e.Value}};
+}
+json entry_json(const UFloat& e) {
+  return {{"Key", e.Key}, {"Value", float_json(e.Value)}};
+}
+json entry_json(const UInteger& e) {
+  return {{"Key", e.Key}, {"Value", e.Value}};
+}
+json entry_json(const UBoolean& e) {
+  return {{"Key", e.Key}, {"Value", e.Value}};
+}
 json entry_json(const UVector2& e) {
   return {{"Key", e.Key}, {"ValueX", float_json(e.ValueX)}, {"ValueY", float_json(e.ValueY)}};
 }
@@ -50,18 +57,25 @@ json entry_json(const UVector3& e) {
 // Numbers are read strictly: an integer entry must hold an integer, a float entry a number.
 float read_float(const json& j, const char* member) {
   const json& v = j.at(member);
-  if (!v.is_number()) throw std::runtime_error(std::string("entry member ") + member + " is not a number");
+  if (!v.is_number())
+    throw std::runtime_error(std::string("entry member ") + member + " is not a number");
   return v.get<float>();
 }
 
-void read_entry(const json& j, UString& e) { e.Value = j.at("Value").get<std::string>(); }
-void read_entry(const json& j, UFloat& e) { e.Value = read_float(j, "Value"); }
+void read_entry(const json& j, UString& e) {
+  e.Value = j.at("Value").get<std::string>();
+}
+void read_entry(const json& j, UFloat& e) {
+  e.Value = read_float(j, "Value");
+}
 void read_entry(const json& j, UInteger& e) {
   const json& v = j.at("Value");
   if (!v.is_number_integer()) throw std::runtime_error("integer entry does not hold an integer");
   e.Value = v.get<int32_t>();
 }
-void read_entry(const json& j, UBoolean& e) { e.Value = j.at("Value").get<bool>(); }
+void read_entry(const json& j, UBoolean& e) {
+  e.Value = j.at("Value").get<bool>();
+}
 void read_entry(const json& j, UVector2& e) {
   e.ValueX = read_float(j, "ValueX");
   e.ValueY = read_float(j, "ValueY");
@@ -86,7 +100,8 @@ void read_pool(const json& doc, const char* member, XPlayerPrefsSaveModel::Pool<
   if (it == doc.end() || it->is_null()) return;
   if (!it->is_object()) throw std::runtime_error(std::string(member) + " is not an object");
   for (auto& [key, value] : it->items()) {
-    if (!value.is_object()) throw std::runtime_error(std::string(member) + "." + key + " is not an entry");
+    if (!value.is_object())
+      throw std::runtime_error(std::string(member) + "." + key + " is not an entry");
     Entry entry;
     entry.Key = value.contains("Key") ? value.at("Key").template get<std::string>() : key;
     read_entry(value, entry);
@@ -103,14 +118,16 @@ void put_int32(std::string& out, int32_t value) {
 
 int32_t get_int32(std::string_view b, size_t at) {
   uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+  for (int i = 0; i < 4; ++i)
+    v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
   return static_cast<int32_t>(v);
 }
 
 // ---- setters --------------------------------------------------------------------------------
 
 void check_text(const std::string& text, const char* what) {
-  if (!is_valid_utf8(text)) throw std::invalid_argument(std::string("XPlayerPrefs: ") + what + " is not UTF-8");
+  if (!is_valid_utf8(text))
+    throw std::invalid_argument(std::string("XPlayerPrefs: ") + what + " is not UTF-8");
 }
 
 void check_float(float v) {
@@ -318,8 +335,8 @@ void XPlayerPrefsSaveModel::LoadFromData(const std::string& folder, const std::s
 void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& name) {
   isChanged = true;
   try {
-    std::string text = engine_.service<eng::Preferences>().get_string(name + kBackupSuffix,
-                                                                      kBackupDefault);
+    std::string text =
+        engine_.service<eng::Preferences>().get_string(name + kBackupSuffix, kBackupDefault);
     if (text.empty()) return;
     std::string bytes = DecodeBase64(text);
     if (bytes.size() < kHeaderSize) {

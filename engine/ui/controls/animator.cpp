@@ -3,7 +3,9 @@
 
 namespace eng {
 
-void Animator::describe(ClassBuilder<Animator>& c) { c.field("controller", &Animator::controller); }
+void Animator::describe(ClassBuilder<Animator>& c) {
+  c.field("controller", &Animator::controller);
+}
 
 bool Animator::get_bool(const std::string& name) const {
   auto it = bools_.find(name);

@@ -8,11 +8,12 @@
 namespace eng {
 
 void Button::describe(ClassBuilder<Button>& c) {
-  c.field("interactable", &Button::interactable)
-      .field("on_click", &Button::persistent_listeners);
+  c.field("interactable", &Button::interactable).field("on_click", &Button::persistent_listeners);
 }
 
-bool Button::is_interactable() const { return interactable && groups_allow_interaction(object()); }
+bool Button::is_interactable() const {
+  return interactable && groups_allow_interaction(object());
+}
 
 void Button::click() {
   Ref<Button> alive(*this);
@@ -21,9 +22,8 @@ void Button::click() {
     listener.invoke(log(), where);
   }
   if (!alive) return;
-  on_click.raise_catching([&](const std::string& what) {
-    log().exception(where + " click listener: " + what);
-  });
+  on_click.raise_catching(
+      [&](const std::string& what) { log().exception(where + " click listener: " + what); });
 }
 
 bool Button::handles_pointer(PointerEventKind kind) const {

@@ -14,12 +14,18 @@ constexpr PointerEventKind kKinds[] = {
 
 const char* trigger_event_name(PointerEventKind kind) {
   switch (kind) {
-    case PointerEventKind::kPointerDown: return "pointer_down";
-    case PointerEventKind::kPointerUp: return "pointer_up";
-    case PointerEventKind::kPointerClick: return "pointer_click";
-    case PointerEventKind::kBeginDrag: return "begin_drag";
-    case PointerEventKind::kDrag: return "drag";
-    case PointerEventKind::kEndDrag: return "end_drag";
+    case PointerEventKind::kPointerDown:
+      return "pointer_down";
+    case PointerEventKind::kPointerUp:
+      return "pointer_up";
+    case PointerEventKind::kPointerClick:
+      return "pointer_click";
+    case PointerEventKind::kBeginDrag:
+      return "begin_drag";
+    case PointerEventKind::kDrag:
+      return "drag";
+    case PointerEventKind::kEndDrag:
+      return "end_drag";
   }
   return "?";
 }
@@ -52,8 +58,8 @@ void EventTrigger::add(PointerEventKind kind, Callback callback) {
 }
 
 void EventTrigger::on_pointer_event(PointerEventKind kind, PointerEventData& data) {
-  std::string where = std::string("event trigger ") + trigger_event_name(kind) + " on " +
-                      object().path();
+  std::string where =
+      std::string("event trigger ") + trigger_event_name(kind) + " on " + object().path();
   for (auto& binding : std::vector<TriggerBinding>(persistent_entries)) {
     if (binding.kind == kind) binding.listener.invoke(log(), where);
   }

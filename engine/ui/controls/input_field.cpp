@@ -29,11 +29,15 @@ void InputField::set_text(std::string text) {
   text_ = std::move(text);
   refresh();
   value_changed.raise_catching(
-      [&](const std::string& what) { log().exception("input field " + object().path() + ": " + what); },
+      [&](const std::string& what) {
+        log().exception("input field " + object().path() + ": " + what);
+      },
       text_);
 }
 
-void InputField::append(const std::string& typed) { set_text(text_ + typed); }
+void InputField::append(const std::string& typed) {
+  set_text(text_ + typed);
+}
 
 void InputField::backspace() {
   int n = utf8_length(text_);
@@ -42,7 +46,9 @@ void InputField::backspace() {
 
 void InputField::submit() {
   end_edit.raise_catching(
-      [&](const std::string& what) { log().exception("input field " + object().path() + ": " + what); },
+      [&](const std::string& what) {
+        log().exception("input field " + object().path() + ": " + what);
+      },
       text_);
 }
 

@@ -11,7 +11,9 @@ void Toggle::describe(ClassBuilder<Toggle>& c) {
   c.field("interactable", &Toggle::interactable).field("is_on", &Toggle::is_on_);
 }
 
-bool Toggle::is_interactable() const { return interactable && groups_allow_interaction(object()); }
+bool Toggle::is_interactable() const {
+  return interactable && groups_allow_interaction(object());
+}
 
 void Toggle::set_is_on(bool on) {
   if (on == is_on_) return;

@@ -8,8 +8,7 @@
 
 namespace eng {
 
-void FieldCodec<UiListener>::load(UiListener& out, const nlohmann::json& j,
-                                  FieldLoadContext& ctx) {
+void FieldCodec<UiListener>::load(UiListener& out, const nlohmann::json& j, FieldLoadContext& ctx) {
   if (!j.is_object()) return ctx.fail("expected {\"target\", \"operation\"}");
   for (auto& [key, value] : j.items()) {
     FieldScope scope(ctx, "." + key);
@@ -21,11 +20,16 @@ void FieldCodec<UiListener>::load(UiListener& out, const nlohmann::json& j,
       if (!value.is_string()) return ctx.fail("expected a name");
       (key == "operation" ? out.operation : out.component) = value.get<std::string>();
     } else if (key == "argument") {
-      if (value.is_string()) out.argument = value.get<std::string>();
-      else if (value.is_boolean()) out.argument = value.get<bool>();
-      else if (value.is_number_integer()) out.argument = value.get<int64_t>();
-      else if (value.is_number()) out.argument = value.get<double>();
-      else return ctx.fail("expected a text, a number or a flag");
+      if (value.is_string())
+        out.argument = value.get<std::string>();
+      else if (value.is_boolean())
+        out.argument = value.get<bool>();
+      else if (value.is_number_integer())
+        out.argument = value.get<int64_t>();
+      else if (value.is_number())
+        out.argument = value.get<double>();
+      else
+        return ctx.fail("expected a text, a number or a flag");
     } else {
       return ctx.fail("unknown key");
     }
@@ -52,9 +56,14 @@ void UiListener::invoke(Log& log, const std::string& where) const {
     return;
   }
   switch (result.status) {
-    case CallStatus::kDone: return;
-    case CallStatus::kFailed: log.exception(what + ": " + result.error); return;
-    default: log.error(what + ": " + to_string(result.status) + " " + result.error); return;
+    case CallStatus::kDone:
+      return;
+    case CallStatus::kFailed:
+      log.exception(what + ": " + result.error);
+      return;
+    default:
+      log.error(what + ": " + to_string(result.status) + " " + result.error);
+      return;
   }
 }
 

@@ -22,8 +22,8 @@ struct UiListener {
   Ref<SceneObject> target;
   std::string target_path;  // as written, for messages
   std::string operation;
-  std::string component;    // empty: the first component that has the operation
-  Value argument;           // none: the operation takes no argument
+  std::string component;  // empty: the first component that has the operation
+  Value argument;         // none: the operation takes no argument
 
   // Runs the call; a missing target or operation, or a failing call, is logged (naming `where`)
   // and nothing else happens.

@@ -30,7 +30,9 @@ void GridLayoutGroup::apply() {
   int count = static_cast<int>(cells.size());
   int columns = 1;
   switch (constraint) {
-    case Constraint::kFixedColumnCount: columns = std::max(1, constraint_count); break;
+    case Constraint::kFixedColumnCount:
+      columns = std::max(1, constraint_count);
+      break;
     case Constraint::kFixedRowCount: {
       int rows = std::max(1, constraint_count);
       columns = (count + rows - 1) / rows;

@@ -6,7 +6,9 @@
 namespace game {
 
 void AdArea::describe(eng::ClassBuilder<AdArea>& c) {
-  c.field("Margin", &AdArea::Margin).op("SetRatio", &AdArea::SetRatio).op("SetMargin", &AdArea::SetMargin);
+  c.field("Margin", &AdArea::Margin)
+      .op("SetRatio", &AdArea::SetRatio)
+      .op("SetMargin", &AdArea::SetMargin);
 }
 
 void AdArea::SetRatio(float ratio) {

@@ -38,7 +38,8 @@ void CameraFitter::fit() {
   if (shared(engine()).displayHeight <= kTallDisplay) return;
   const auto& screen = engine().service<eng::ScreenInfo>();
   if (screen.width() <= 0) return;
-  orthographicSize = static_cast<float>(screen.height()) / static_cast<float>(screen.width()) / 1.75f * 560.0f;
+  orthographicSize =
+      static_cast<float>(screen.height()) / static_cast<float>(screen.width()) / 1.75f * 560.0f;
 }
 
 }  // namespace game

@@ -1,0 +1,16 @@
+// Play-script commands of the stage runtime: scene changes through the scene fader and checks of
+// script properties read by name.
+#pragma once
+
+namespace eng {
+class PlayCommands;
+}
+
+namespace game {
+
+// Adds "fade SCENE" (the fader's `LoadScene` with the 1 s fade every scene button uses) and
+// "expect property PATH NAME VALUE" (the first script of the object at PATH that has the public
+// property NAME; numbers compare as numbers, texts and flags as written).
+void add_stage_play_commands(eng::PlayCommands& commands);
+
+}  // namespace game
