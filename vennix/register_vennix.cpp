@@ -2,10 +2,17 @@
 #include "vennix/register_vennix.h"
 
 #include "engine/reflect/class_registry.h"
+#include "vennix/ads/vennix_ad_mgr.h"
+#include "vennix/ads/vennix_ad_pc_stub.h"
+#include "vennix/ads/vennix_ad_unconfigured.h"
+#include "vennix/ads/vennix_vxadsdk_android.h"
+#include "vennix/ads/vxadsdk.h"
 #include "vennix/core/vennix_app_rate.h"
+#include "vennix/core/vennix_native_share.h"
 #include "vennix/events/sound_pause_components.h"
 #include "vennix/events/vx_app_state.h"
 #include "vennix/prefs/x_player_prefs_app_listener.h"
+#include "vennix/trackers/vennix_tracker_mgr.h"
 
 namespace game {
 
@@ -13,7 +20,14 @@ void register_vennix_classes(eng::ClassRegistry& registry) {
   registry.add<vennix::VXAppState>();
   registry.add<vennix::SoundPauseComponents>();
   registry.add<vennix::VennixAppRate>();
+  registry.add<vennix::VennixNativeShare>();
   registry.add<vennix::XPlayerPrefsAppListener>();
+  registry.add<vennix::VennixAdMgr>();
+  registry.add<vennix::VennixAdPCStub>();
+  registry.add<vennix::VennixAdUnconfigured>();
+  registry.add<vennix::VennixVXADSDKAndroid>();
+  registry.add<vennix::VXADSDK>();
+  registry.add<vennix::VennixTrackerMgr>();
 }
 
 }  // namespace game

@@ -18,16 +18,26 @@ std::string_view bare_name(std::string_view path) {
   size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
-}  // namespace
 
-std::unique_ptr<Bundle> Bundle::read(std::string name, const std::filesystem::path& file) {
-  ZipReader zip(file);
+std::unique_ptr<Bundle> read_archive(std::string name, ZipReader& zip) {
   std::map<std::string, std::string> assets;
   for (const ZipEntry& entry : zip.entries()) {
     if (entry.is_directory()) continue;
     assets.emplace(entry.name, zip.read(entry));
   }
   return std::make_unique<Bundle>(std::move(name), std::move(assets));
+}
+}  // namespace
+
+std::unique_ptr<Bundle> Bundle::read(std::string name, const std::filesystem::path& file) {
+  ZipReader zip(file);
+  return read_archive(std::move(name), zip);
+}
+
+std::unique_ptr<Bundle> Bundle::read(std::string name, const std::filesystem::path& file,
+                                     uint64_t offset, uint64_t length) {
+  ZipReader zip(file, offset, length);
+  return read_archive(std::move(name), zip);
 }
 
 Bundle::Bundle(std::string name, std::map<std::string, std::string> assets) : name_(std::move(name)) {

@@ -3,6 +3,7 @@
 // extension, or by their bare name ("SAVEDATA").
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,6 +17,10 @@ class Bundle {
  public:
   // Reads every asset of the archive at `file`; throws ZipError when it is missing or damaged.
   static std::unique_ptr<Bundle> read(std::string name, const std::filesystem::path& file);
+  // Reads the archive held in the bytes [offset, offset + length) of `file` (a bundle stored
+  // inside a package); throws ZipError as above, and when the range lies outside the file.
+  static std::unique_ptr<Bundle> read(std::string name, const std::filesystem::path& file,
+                                      uint64_t offset, uint64_t length);
   // A bundle made in memory (tests): asset path → bytes.
   Bundle(std::string name, std::map<std::string, std::string> assets);
 

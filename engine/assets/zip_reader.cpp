@@ -20,10 +20,24 @@ constexpr size_t kMaxComment = 0xffff;
 }  // namespace
 
 ZipReader::ZipReader(const std::filesystem::path& path) : path_(path) {
-  file_.open(path, std::ios::binary);
-  if (!file_) throw ZipError(ZipError::Kind::kCannotOpen, "cannot open " + path.string());
+  open_range(std::nullopt);
+}
+
+ZipReader::ZipReader(const std::filesystem::path& path, uint64_t offset, uint64_t length)
+    : path_(path), base_(offset) {
+  open_range(length);
+}
+
+void ZipReader::open_range(std::optional<uint64_t> length) {
+  file_.open(path_, std::ios::binary);
+  if (!file_) throw ZipError(ZipError::Kind::kCannotOpen, "cannot open " + path_.string());
   file_.seekg(0, std::ios::end);
-  file_size_ = static_cast<uint64_t>(file_.tellg());
+  auto whole = static_cast<uint64_t>(file_.tellg());
+  if (base_ > whole || (length && *length > whole - base_)) {
+    throw ZipError(ZipError::Kind::kCannotOpen,
+                   path_.string() + ": the archive's range lies outside the file");
+  }
+  file_size_ = length ? *length : whole - base_;
   read_central_directory();
 }
 
@@ -33,7 +47,7 @@ std::string ZipReader::read_at(uint64_t offset, uint64_t size, ZipError::Kind ki
   }
   std::string out(size, '\0');
   file_.clear();
-  file_.seekg(static_cast<std::streamoff>(offset));
+  file_.seekg(static_cast<std::streamoff>(base_ + offset));
   file_.read(out.data(), static_cast<std::streamsize>(size));
   if (!file_) throw ZipError(kind_on_failure, path_.string() + ": cannot read the archive");
   return out;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ class ZipReader {
  public:
   // Opens the archive and reads its central directory; throws ZipError.
   explicit ZipReader(const std::filesystem::path& path);
+  // Opens the archive held in the bytes [offset, offset + length) of a larger file (an archive
+  // stored inside another); positions in it count from `offset`. Throws ZipError, kCannotOpen
+  // when the range does not lie within the file.
+  ZipReader(const std::filesystem::path& path, uint64_t offset, uint64_t length);
 
   const std::filesystem::path& path() const { return path_; }
   // In central-directory order.
@@ -59,12 +64,16 @@ class ZipReader {
   std::string read(const ZipEntry& entry);
 
  private:
+  // Opens the file and takes the archive's range from `base_` (the rest of the file when no
+  // length is given).
+  void open_range(std::optional<uint64_t> length);
   void read_central_directory();
   std::string read_at(uint64_t offset, uint64_t size, ZipError::Kind kind_on_failure);
 
   std::filesystem::path path_;
   std::ifstream file_;
-  uint64_t file_size_ = 0;
+  uint64_t base_ = 0;       // where the archive begins in the file
+  uint64_t file_size_ = 0;  // the archive's length
   std::vector<ZipEntry> entries_;
 };
 

@@ -24,6 +24,11 @@ template <typename T>
 struct is_vector : std::false_type {};
 template <typename T, typename A>
 struct is_vector<std::vector<T, A>> : std::true_type {};
+// An empty optional travels as none, a filled one as its value.
+template <typename T>
+struct is_optional : std::false_type {};
+template <typename T>
+struct is_optional<std::optional<T>> : std::true_type {};
 
 class Value {
  public:
@@ -87,6 +92,12 @@ void Value::assign(T&& v) {
   } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>) {
     kind_ = Kind::kObject;
     object_ = Ref<Object>(static_cast<Object*>(v));
+  } else if constexpr (is_optional<D>::value) {
+    if (v) {
+      assign(*std::forward<T>(v));
+    } else {
+      kind_ = Kind::kNone;
+    }
   } else if constexpr (is_vector<D>::value) {
     kind_ = Kind::kList;
     for (auto& item : v) list_.emplace_back(item);
@@ -124,6 +135,12 @@ std::optional<T> Value::as() const {
     auto* cast = dynamic_cast<Target*>(o);
     if (!cast) return std::nullopt;
     return D(cast);
+  } else if constexpr (is_optional<D>::value) {
+    // None converts to an empty optional; anything else must convert to the inner type.
+    if (kind_ == Kind::kNone) return std::optional<D>(D());
+    auto inner = as<typename D::value_type>();
+    if (!inner) return std::nullopt;
+    return std::optional<D>(D(std::move(*inner)));
   } else if constexpr (is_vector<D>::value) {
     if (kind_ == Kind::kNone) return D();
     if (kind_ != Kind::kList) return std::nullopt;

@@ -49,6 +49,7 @@ std::string type_label() {
   else if constexpr (std::is_same_v<D, std::string>) return "string";
   else if constexpr (std::is_integral_v<D>) return "int";
   else if constexpr (std::is_floating_point_v<D>) return "float";
+  else if constexpr (is_optional<D>::value) return type_label<typename D::value_type>();
   else return demangled_type_name(typeid(D));
 }
 

@@ -33,6 +33,8 @@ class OffscreenTarget : public RenderTarget {
   Color pixel(int x, int y) const;
   // Writes the surface as a PNG file; false (logged) when it cannot.
   bool save_png(const std::string& path) const;
+  // The drawn surface (null when not ok), for encoders other than PNG.
+  SDL_Surface* surface() const { return surface_; }
 
  private:
   Log& log_;

@@ -74,8 +74,9 @@ class InputBox : public eng::Behaviour {
   void SetupPositions();
   // The end of every set-up: the lock script beside the panel fills in answers and symbols.
   void SendSetupComplete();
-  // Runs `handler`(i) (or `handler`()) on a click of position i + 1's button, while this panel
-  // lives; nothing when the position has no button.
+  // Runs `press` on a click of position i + 1's button, while this panel lives; nothing when the
+  // position has no button. The forms with a handler run `handler`(i) or `handler`().
+  void BindPress(int i, std::function<void(InputBox&)> press);
   template <typename T>
   void BindButton(int i, void (T::*handler)(int)) {
     BindPress(i, [handler, i](InputBox& panel) { (static_cast<T&>(panel).*handler)(i); });
@@ -105,7 +106,6 @@ class InputBox : public eng::Behaviour {
   void update() override;
 
  private:
-  void BindPress(int i, std::function<void(InputBox&)> press);
   void LockNo(int k);
   void RecheckConditions();
   void PlayButtonSound();

@@ -1,17 +1,20 @@
 // `StreamingAssetStream`: synchronous reads of the assets packaged under "assets/" in the
 // application's package file (a ZIP archive) without unpacking it. `Initialize` reads the
 // central directory once and keeps a sorted index of the stored (uncompressed) assets, outside
-// "assets/bin/", by their path without the leading "assets" ("/x/y.json"). Lookups ignore
-// letter case and accept any path form (see `normalize_asset_path`). The index is kept per
-// engine. Main thread only.
+// "assets/bin/", by their path without the leading "assets" ("/x/y.json"), and serves reads,
+// listings and engine bundles stored as assets from it. Lookups ignore letter case and accept
+// any path form (see `normalize_asset_path`). The index is kept per engine. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/bundle.h"
 #include "engine/core/engine.h"
+#include "vennix/assets/asset_bundle_create_request.h"
 #include "vennix/assets/part_info.h"
 #include "vennix/assets/read_only_stream.h"
 
@@ -64,6 +67,18 @@ class StreamingAssetStream {
   static std::vector<std::string> GetFiles(
       eng::Engine& engine, std::string_view path, std::string_view searchPattern = "*",
       SearchOption searchOption = SearchOption::TopDirectoryOnly);
+
+  // The engine bundle stored as the asset at `path`, read from the package at the asset's
+  // offset and named after the asset's file name. Null (error logged) when it cannot be read,
+  // or when `crc` is not 0 and differs from the CRC-32 of the asset's bytes. Path failures as
+  // above.
+  static std::unique_ptr<eng::Bundle> LoadAssetBundle(eng::Engine& engine, std::string_view path,
+                                                      uint32_t crc);
+  // As LoadAssetBundle, done at the main-thread-queue phase of a later frame. The path is
+  // looked up now, so path failures reach the caller at once.
+  static std::shared_ptr<AssetBundleCreateRequest> LoadAssetBundleAsync(eng::Engine& engine,
+                                                                        std::string_view path,
+                                                                        uint32_t crc);
 };
 
 }  // namespace vennix
