@@ -13,6 +13,9 @@
 #include "engine/play/play_commands.h"
 #include "engine/play/play_runner.h"
 #include "engine/scene/scene_loader.h"
+#include "frontend/ui/url_opener.h"
+#include "platform/android_side.h"
+#include "platform/placeholder_advert.h"
 
 #ifndef TIVU_DEFAULT_ASSETS_DIR
 #define TIVU_DEFAULT_ASSETS_DIR "streaming_assets"
@@ -62,6 +65,10 @@ int run_game(const Options& options) {
   paths.set_streaming_assets_dir(options.assets_dir.value_or(TIVU_DEFAULT_ASSETS_DIR));
   if (!paths.ensure_data_dir()) return 1;
 
+  // The Android side stands in for the phone's platform layer; the framework reaches it only
+  // through the engine's bridge.
+  platform::AndroidSide& android = platform::install(engine);
+
   register_game_classes(engine.registry());
   add_game_play_commands(engine.service<eng::PlayCommands>());
 
@@ -78,6 +85,11 @@ int run_game(const Options& options) {
 
   std::unique_ptr<GameWindow> window;
   if (!options.headless && display_available()) window = open_game_window(engine);
+  if (window) {
+    // People at the desktop see a placeholder advert and get links in their browser.
+    platform::enable_placeholder_adverts(android);
+    engine.service<game::UrlOpener>().set_system_browser(true);
+  }
 
   engine.load_scene(first);
   engine.step();  // the first frame loads the first scene

@@ -19,6 +19,7 @@
 #include "runtime/lockpanel/variants/input_box_reheater.h"
 #include "runtime/lockpanel/variants/input_box_sleeping_bag.h"
 #include "runtime/lockpanel/variants/input_box_small_box.h"
+#include "runtime/objects/item_common.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/hint_controller.h"
 #include "runtime/stage/controllers/item_controller.h"
@@ -62,6 +63,8 @@ void register_runtime_classes(eng::ClassRegistry& registry) {
   registry.add<SerifController>();
   registry.add<FadeManager>();
   registry.add<FadeSample>();
+  // The object-script bases.
+  registry.add<item_common>();
   // The code-lock panel and its variants.
   registry.add<InputBox>();
   registry.add<InputBoxCar>();

@@ -32,12 +32,16 @@ bool Routine::step() {
 }
 
 bool Routine::Awaiter::await_suspend(Handle parent) {
-  auto& child_promise = child.promise();
+  Handle taken = std::exchange(child, {});
+  if (taken.done()) {  // stepped to its end by hand before it was awaited
+    taken.destroy();
+    return false;
+  }
+  auto& child_promise = taken.promise();
   child_promise.parent = parent;
   child_promise.scheduler = parent.promise().scheduler;
-  parent.promise().nested = child;
+  parent.promise().nested = taken;
   parent.promise().wait = {RoutineWait::Kind::kNested, 0, 0, {}};
-  Handle taken = std::exchange(child, {});
   taken.resume();  // the child's first segment runs now
   if (!taken.done()) return true;
   auto error = taken.promise().error;
@@ -47,21 +51,15 @@ bool Routine::Awaiter::await_suspend(Handle parent) {
   return false;
 }
 
-void Routine::Awaiter::await_resume() {}
-
-Routine::Awaiter::~Awaiter() {
-  if (child) child.destroy();
-}
-
 void WaitAwaiter::await_suspend(Routine::Handle h) {
   auto& p = h.promise();
-  p.wait = RoutineWait{kind, 0, 0, std::move(condition)};
+  p.wait = RoutineWait{kind_, 0, 0, std::move(condition_)};
   if (p.scheduler) {
     const Time& time = p.scheduler->time();
     p.wait.frame = time.frame_count();
     p.wait.late = p.scheduler->in_end_of_frame();
-    if (kind == RoutineWait::Kind::kScaled) p.wait.until = time.time() + seconds;
-    if (kind == RoutineWait::Kind::kReal) p.wait.until = time.unscaled_time() + seconds;
+    if (kind_ == RoutineWait::Kind::kScaled) p.wait.until = time.time() + seconds_;
+    if (kind_ == RoutineWait::Kind::kReal) p.wait.until = time.unscaled_time() + seconds_;
   }
 }
 

@@ -9,6 +9,18 @@
 //
 // A member coroutine of an engine object is bound to that object: it is never resumed after the
 // object is destroyed. Captures of lambda coroutines are the writer's responsibility.
+//
+// GCC 12 and temporaries in a co_await expression: a temporary built member by member (a
+// lambda's closure, a braced aggregate such as `Options{name}`) whose members have something to
+// destroy (a string, smart pointer, container, std::function) is destroyed twice when it is part
+// of a co_await expression: a double free. Objects with constructors (strings, routines, our
+// awaiters) are not affected. So:
+//   - `wait_until` rejects such a condition at compile time; name it in its own statement
+//     (`auto ready = [this, name] { ... }; co_await eng::wait_until(ready);`) or capture by
+//     reference a local of the routine (it lives in the routine's frame);
+//   - the arguments of a nested routine follow the same rule: `co_await fade(name + "_out")` is
+//     fine, `co_await fade(Options{name})` or `co_await fade([name] { ... })` is not; build the
+//     value in a statement of its own first.
 #pragma once
 
 #include <coroutine>
@@ -97,13 +109,13 @@ class Routine {
   Handle release() { return std::exchange(handle_, {}); }
 
   // Awaiting a routine runs it as a nested routine: its first segment at once, the rest on
-  // later frames; the awaiting routine goes on when it ends.
+  // later frames; the awaiting routine goes on when it ends. The awaiter owns nothing once the
+  // co_await has begun (await_suspend takes the child over), so it needs no destructor.
   struct Awaiter {
     Handle child;
-    bool await_ready() const noexcept { return !child || child.done(); }
+    bool await_ready() const noexcept { return !child; }
     bool await_suspend(Handle parent);
-    void await_resume();
-    ~Awaiter();
+    void await_resume() const noexcept {}
   };
   Awaiter operator co_await() && { return Awaiter{release()}; }
 
@@ -116,30 +128,55 @@ class Routine {
   Handle handle_;
 };
 
+static_assert(std::is_trivially_destructible_v<Routine::Awaiter>);
+
 // Awaitables. Every wait but `end_of_frame` resumes in a later frame than the one it began in.
-struct WaitAwaiter {
-  RoutineWait::Kind kind;
-  double seconds = 0;
-  std::function<bool()> condition;
+// Made by the functions below; awaiting one moves its condition into the routine's wait record.
+class WaitAwaiter {
+ public:
+  WaitAwaiter(RoutineWait::Kind kind, double seconds, std::function<bool()> condition = {})
+      : kind_(kind), seconds_(seconds), condition_(std::move(condition)) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
+
+ private:
+  RoutineWait::Kind kind_;
+  double seconds_;
+  std::function<bool()> condition_;
 };
 
 // Waits `seconds` of scaled game time.
-inline WaitAwaiter wait_seconds(double seconds) {
-  return {RoutineWait::Kind::kScaled, seconds, {}};
-}
+inline WaitAwaiter wait_seconds(double seconds) { return {RoutineWait::Kind::kScaled, seconds}; }
 // Waits `seconds` of real (unscaled) time.
 inline WaitAwaiter wait_real_seconds(double seconds) {
-  return {RoutineWait::Kind::kReal, seconds, {}};
+  return {RoutineWait::Kind::kReal, seconds};
 }
-inline WaitAwaiter next_frame() { return {RoutineWait::Kind::kNextFrame, 0, {}}; }
+inline WaitAwaiter next_frame() { return {RoutineWait::Kind::kNextFrame, 0}; }
 // Resumes after the frame's drawing, before deferred destruction.
-inline WaitAwaiter end_of_frame() { return {RoutineWait::Kind::kEndOfFrame, 0, {}}; }
+inline WaitAwaiter end_of_frame() { return {RoutineWait::Kind::kEndOfFrame, 0}; }
+
 // Checks the condition once per frame from the next frame on.
 inline WaitAwaiter wait_until(std::function<bool()> condition) {
   return {RoutineWait::Kind::kUntil, 0, std::move(condition)};
+}
+
+// A condition argument of type F (as a forwarding reference deduces it) that GCC 12 destroys
+// correctly as a temporary of a co_await expression: a named one, or one with nothing to destroy.
+template <typename F>
+concept CoAwaitSafeCondition =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
+// Any other callable condition (a lambda, say); see the note at the top of this file.
+template <typename F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
+           std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
+WaitAwaiter wait_until(F&& condition) {
+  static_assert(CoAwaitSafeCondition<F>,
+                "wait_until: this condition owns something (a string, smart pointer, ... captured "
+                "by value) and GCC 12 destroys it twice inside a co_await; name it first "
+                "(auto ready = [...] { ... }; co_await eng::wait_until(ready);)");
+  return wait_until(std::function<bool()>(std::forward<F>(condition)));
 }
 
 }  // namespace eng

@@ -58,59 +58,29 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  // Public operation with no argument.
-  template <typename R, typename U>
+  // Public operation with any number of arguments, const or not. Each argument is converted
+  // with Value::as<A>(); a call with another number of arguments, or one that does not convert,
+  // throws WrongArgumentsError before the method runs. The parameter type lists the parameters
+  // ("string, float"; empty when there are none).
+  template <typename R, typename U, typename... A>
     requires std::is_base_of_v<U, T>
-  ClassBuilder& op(std::string name, R (U::*fn)()) {
-    return add_op(std::move(name), 0, "", [fn](Component& c, const std::vector<Value>& args) {
-      check_arity(args, 0);
-      return call<R>([&] { return (static_cast<T&>(c).*fn)(); });
-    }, type_label<R>());
-  }
-  template <typename R, typename U>
-    requires std::is_base_of_v<U, T>
-  ClassBuilder& op(std::string name, R (U::*fn)() const) {
-    return add_op(std::move(name), 0, "", [fn](Component& c, const std::vector<Value>& args) {
-      check_arity(args, 0);
-      return call<R>([&] { return (static_cast<const T&>(c).*fn)(); });
-    }, type_label<R>());
-  }
-  // Public operation with one argument.
-  template <typename R, typename U, typename A>
-    requires std::is_base_of_v<U, T>
-  ClassBuilder& op(std::string name, R (U::*fn)(A)) {
-    return add_op(std::move(name), 1, type_label<A>(),
+  ClassBuilder& op(std::string name, R (U::*fn)(A...)) {
+    return add_op(std::move(name), parameter_list<A...>(),
                   [fn](Component& c, const std::vector<Value>& args) {
-                    auto arg = argument<A>(args);
-                    return call<R>([&] { return (static_cast<T&>(c).*fn)(*arg); });
+                    return invoke<R, A...>(static_cast<T&>(c), fn, args,
+                                           std::index_sequence_for<A...>{});
                   },
-                  type_label<R>());
+                  type_label<R>(), sizeof...(A));
   }
-  template <typename R, typename U, typename A>
+  template <typename R, typename U, typename... A>
     requires std::is_base_of_v<U, T>
-  ClassBuilder& op(std::string name, R (U::*fn)(A) const) {
-    return add_op(std::move(name), 1, type_label<A>(),
+  ClassBuilder& op(std::string name, R (U::*fn)(A...) const) {
+    return add_op(std::move(name), parameter_list<A...>(),
                   [fn](Component& c, const std::vector<Value>& args) {
-                    auto arg = argument<A>(args);
-                    return call<R>([&] { return (static_cast<const T&>(c).*fn)(*arg); });
+                    return invoke<R, A...>(static_cast<const T&>(c), fn, args,
+                                           std::index_sequence_for<A...>{});
                   },
-                  type_label<R>());
-  }
-
-  // Public operation with two or more arguments; its parameter type lists them ("string, float").
-  template <typename R, typename U, typename A1, typename A2, typename... More>
-    requires std::is_base_of_v<U, T>
-  ClassBuilder& op(std::string name, R (U::*fn)(A1, A2, More...)) {
-    constexpr size_t kArity = 2 + sizeof...(More);
-    std::string params = type_label<A1>() + ", " + type_label<A2>();
-    ((params += ", " + type_label<More>()), ...);
-    return add_op(std::move(name), static_cast<int>(kArity), std::move(params),
-                  [fn](Component& c, const std::vector<Value>& args) {
-                    check_arity(args, kArity);
-                    return invoke_many<R, A1, A2, More...>(
-                        static_cast<T&>(c), fn, args, std::make_index_sequence<kArity>{});
-                  },
-                  type_label<R>());
+                  type_label<R>(), sizeof...(A));
   }
 
   // Public property read from a data member (and written through `set`).
@@ -174,28 +144,30 @@ class ClassBuilder {
   }
 
  private:
-  template <typename A>
-  static std::optional<std::remove_cvref_t<A>> argument(const std::vector<Value>& args) {
-    check_arity(args, 1);
-    auto arg = args[0].as<std::remove_cvref_t<A>>();
-    if (!arg) throw WrongArgumentsError("argument does not fit " + type_label<A>());
-    return arg;
+  template <typename... A>
+  static std::string parameter_list() {
+    std::string list;
+    ((list += (list.empty() ? "" : ", ") + type_label<A>()), ...);
+    return list;
   }
-  // Converts every argument (each must fit its parameter), then calls.
-  template <typename R, typename... A, typename Fn, size_t... I>
-  static Value invoke_many(T& target, Fn fn, const std::vector<Value>& args,
-                           std::index_sequence<I...>) {
+  // Checks the count, converts every argument (each must fit its parameter), then calls.
+  template <typename R, typename... A, typename Self, typename Fn, size_t... I>
+  static Value invoke(Self& target, Fn fn, const std::vector<Value>& args,
+                      std::index_sequence<I...>) {
+    if (args.size() != sizeof...(A)) {
+      throw WrongArgumentsError("expected " + std::to_string(sizeof...(A)) +
+                                " argument(s), got " + std::to_string(args.size()));
+    }
     std::tuple<std::optional<std::remove_cvref_t<A>>...> converted{
         args[I].template as<std::remove_cvref_t<A>>()...};
-    bool fits = true;
-    ((fits = fits && std::get<I>(converted).has_value()), ...);
-    if (!fits) throw WrongArgumentsError("arguments do not fit the operation's parameters");
-    return call<R>([&] { return (target.*fn)(*std::get<I>(converted)...); });
+    (check_fits<A>(std::get<I>(converted).has_value(), I), ...);
+    return call<R>([&] { return (target.*fn)(std::forward<A>(*std::get<I>(converted))...); });
   }
-  static void check_arity(const std::vector<Value>& args, size_t arity) {
-    if (args.size() != arity) {
-      throw WrongArgumentsError("expected " + std::to_string(arity) + " argument(s), got " +
-                                std::to_string(args.size()));
+  template <typename A>
+  static void check_fits(bool fits, size_t index) {
+    if (!fits) {
+      throw WrongArgumentsError("argument " + std::to_string(index + 1) + " does not fit " +
+                                type_label<A>());
     }
   }
   template <typename R, typename Fn>
@@ -207,11 +179,12 @@ class ClassBuilder {
       return Value(fn());
     }
   }
-  ClassBuilder& add_op(std::string name, int arity, std::string param,
+  ClassBuilder& add_op(std::string name, std::string params,
                        std::function<Value(Component&, const std::vector<Value>&)> invoke,
-                       std::string result) {
+                       std::string result, size_t arity) {
     if (info_.operations_.count(name)) duplicate("operation", name);
-    Operation op{name, arity, std::move(param), std::move(result), std::move(invoke)};
+    Operation op{name, static_cast<int>(arity), std::move(params), std::move(result),
+                 std::move(invoke)};
     info_.operations_.emplace(op.name, std::move(op));
     return *this;
   }

@@ -1,10 +1,10 @@
 // JPEG files of screenshots and sprites.
 #include "engine/render/jpeg_export.h"
 
-#include <algorithm>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+
+#include <algorithm>
 
 #include "engine/assets/sprite.h"
 #include "engine/core/engine.h"

@@ -199,6 +199,7 @@ class StageSceneTest : public testsupport::GameDataTest {
       *groups[i] = e.create_object(std::string("Win") + static_cast<char>('A' + i), &hiddens);
     }
     auto& up_item = e.create_object("UpItem", &e.create_object("UpItemCanvas"));
+    for (const char* part : {"Show", "Hiddens", "Close"}) e.create_object(part, &up_item);
     auto& deny = e.create_object("DenyScreen");
     deny.set_active(false);
     for (const Window& w : windows_) {

@@ -40,9 +40,9 @@ class AssetBundleTest : public vennixtest::VennixTest {
     StreamingAssetStream::Initialize(engine);
   }
 
-  static void expect_contents(const eng::Bundle* loaded) {
+  static void expect_contents(const eng::Bundle* loaded, const std::string& name = "ui") {
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->name(), "ui");
+    EXPECT_EQ(loaded->name(), name);
     ASSERT_NE(loaded->find("SAVEDATA"), nullptr);
     EXPECT_EQ(*loaded->find("SAVEDATA"), kSheet);
     ASSERT_NE(loaded->find("texts/hello.txt"), nullptr);
@@ -55,11 +55,12 @@ class AssetBundleTest : public vennixtest::VennixTest {
 
 TEST_F(AssetBundleTest, LoadsTheBundleStoredInThePackage) {
   ASSERT_GT(StreamingAssetStream::GetReadInfo(engine, "/bundles/ui").offset, 0);
-  // Checksum 0 skips the test; the asset's own checksum passes it; any path form finds it.
+  // Checksum 0 skips the test; the asset's own checksum passes it.
   for (uint32_t asked : {0u, crc}) {
-    auto loaded = StreamingAssetStream::LoadAssetBundle(engine, "Bundles\\UI", asked);
-    expect_contents(loaded.get());
+    expect_contents(StreamingAssetStream::LoadAssetBundle(engine, "/bundles/ui", asked).get());
   }
+  // Any path form finds it; the bundle is named after the file name as asked.
+  expect_contents(StreamingAssetStream::LoadAssetBundle(engine, "Bundles\\UI", crc).get(), "UI");
   EXPECT_FALSE(logged("cannot be loaded"));
 }
 
@@ -69,7 +70,8 @@ TEST_F(AssetBundleTest, ABundleThatCannotBeReadGivesNullAndAnError) {
   EXPECT_EQ(StreamingAssetStream::LoadAssetBundle(engine, "/bundles/broken", 0), nullptr);
   EXPECT_TRUE(logged("the bundle /bundles/broken cannot be loaded"));
   // The package was cut after indexing: the bundle's range lies outside the file.
-  std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+  auto info = StreamingAssetStream::GetReadInfo(engine, "/bundles/ui");
+  std::filesystem::resize_file(path, static_cast<uintmax_t>(info.offset + info.size / 2));
   EXPECT_EQ(StreamingAssetStream::LoadAssetBundle(engine, "/bundles/ui", 0), nullptr);
   EXPECT_EQ(StreamingAssetStream::LoadAssetBundle(engine, "/bundles/ui", crc), nullptr);
   EXPECT_EQ(engine.log().count("the bundle /bundles/ui cannot be loaded"), 3);

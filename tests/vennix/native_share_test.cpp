@@ -1,7 +1,5 @@
 // Picture sharing: the JPEG written to the data folder (screenshot or given picture), the waits
 // before the share sheet, the text and file that reach the Android side, and the failures.
-#include "vennix/core/vennix_native_share.h"
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 #include "engine/bridge/runtime_info.h"
 #include "engine/core/screen_info.h"
 #include "tests/vennix/vennix_fixture.h"
+#include "vennix/core/vennix_native_share.h"
 
 namespace {
 
@@ -47,8 +46,8 @@ class NativeShareTest : public vennixtest::VennixTest {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     out.width = rgba->w;
     out.height = rgba->h;
-    const auto* px = static_cast<const Uint8*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch +
-                     (rgba->w / 2) * 4;
+    const auto* px =
+        static_cast<const Uint8*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + (rgba->w / 2) * 4;
     out.centre = {px[0], px[1], px[2], px[3]};
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);

@@ -150,6 +150,12 @@ TEST_F(SeltroAdAdcTest, ClosedPortIsAnErrorWithItsMessage) {
   EXPECT_TRUE(logged(*failure));
 }
 
+TEST_F(SeltroAdAdcTest, UnsetHostFailsWithoutTheNetwork) {
+  fetch();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->rfind("Request Finished with Error! ", 0), 0u) << *failure;
+}
+
 TEST(WebAdInfoJson, MissingMembersKeepTheirDefaults) {
   auto info = nlohmann::json::parse(R"({"Items":[{"Link":"https://a","Image":"/p.png"}]})")
                   .get<WebAdInfo>();

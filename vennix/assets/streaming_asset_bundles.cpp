@@ -44,13 +44,13 @@ std::unique_ptr<eng::Bundle> load(eng::Engine& engine, const ReadInfo& info,
     if (crc != 0) {
       uint32_t found = crc_of(info);
       if (found != crc) {
-        engine.log().error(failed + "CRC mismatch (expected " + std::to_string(crc) +
-                           ", found " + std::to_string(found) + ")");
+        engine.log().error(failed + "CRC mismatch (expected " + std::to_string(crc) + ", found " +
+                           std::to_string(found) + ")");
         return nullptr;
       }
     }
-    return eng::Bundle::read(file_name_of(path), info.readPath,
-                             static_cast<uint64_t>(info.offset), static_cast<uint64_t>(info.size));
+    return eng::Bundle::read(file_name_of(path), info.readPath, static_cast<uint64_t>(info.offset),
+                             static_cast<uint64_t>(info.size));
   } catch (const eng::ZipError& e) {
     engine.log().error(failed + e.what());
   } catch (const IOException& e) {

@@ -69,7 +69,7 @@ class StreamingAssetStream {
       SearchOption searchOption = SearchOption::TopDirectoryOnly);
 
   // The engine bundle stored as the asset at `path`, read from the package at the asset's
-  // offset and named after the asset's file name. Null (error logged) when it cannot be read,
+  // offset and named after the file name in `path`. Null (error logged) when it cannot be read,
   // or when `crc` is not 0 and differs from the CRC-32 of the asset's bytes. Path failures as
   // above.
   static std::unique_ptr<eng::Bundle> LoadAssetBundle(eng::Engine& engine, std::string_view path,

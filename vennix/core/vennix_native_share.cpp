@@ -34,8 +34,8 @@ void VennixNativeShare::Share(const std::string& title, const std::string& desc,
   VXCoreUtils::SocialShare(engine(), title, desc, url, imagePath);
 }
 
-eng::Routine VennixNativeShare::share_picture(std::string title, std::string desc,
-                                              std::string url, eng::SpritePtr texture) {
+eng::Routine VennixNativeShare::share_picture(std::string title, std::string desc, std::string url,
+                                              eng::SpritePtr texture) {
   std::filesystem::path folder = engine().service<eng::Paths>().data_dir() / kFolderName;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {

@@ -10,9 +10,9 @@ namespace vennix {
 
 class PublisherHost : public eng::EngineService {
  public:
-  // The release build sets the publisher's address; the default is a reserved example name that
-  // reaches no one, so an unconfigured run fails its requests and keeps the built-in defaults.
-  static constexpr const char* kDefaultUrl = "https://api.tarvik.example";
+  // A release sets the publisher's address. Unset, every request fails at once without touching
+  // the network, and the callers keep their built-in defaults.
+  static constexpr const char* kDefaultUrl = "";
 
   explicit PublisherHost(eng::Engine&) {}
 

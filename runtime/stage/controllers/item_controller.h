@@ -133,11 +133,13 @@ class ItemController : public eng::Behaviour {
   // Calls the director's operation by name; logs when it cannot.
   void call_director(const char* operation, const std::vector<eng::Value>& args = {});
   eng::Routine Thutorial_wait();
-  eng::Routine Thutorial_wait2();
   eng::Routine Thutorial_wait3();
 
   // Instance ids of the icons bound to `ItemUse`.
   std::set<int> bound_icons_;
+  // A tutorial waiting to show: gets in the same moment start it once.
+  eng::RoutineId tutorial1_{};
+  eng::RoutineId tutorial3_{};
 };
 
 }  // namespace game
