@@ -39,8 +39,8 @@ std::map<std::string, std::string> sheets() {
   }
   std::string progress = "object_name,clear_stat,is_hint,is_answer,isclear,STAGE,stage_no\n";
   for (int i = 0; i < kSteps; ++i) {
-    progress += "obj_" + std::to_string((i * 7) % kObjects) + ",USED,9,9,9," + std::to_string(i + 1) +
-                "," + std::to_string(1 + i * kLastStage / kSteps) + "\n";
+    progress += "obj_" + std::to_string((i * 7) % kObjects) + ",USED,9,9,9," +
+                std::to_string(i + 1) + "," + std::to_string(1 + i * kLastStage / kSteps) + "\n";
   }
   return {{"sheets/OBJECTDATA.csv", objects}, {"sheets/PROGRESS.csv", progress}};
 }
@@ -48,7 +48,8 @@ std::map<std::string, std::string> sheets() {
 class DataFolder {
  public:
   DataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tivu-bench-stage-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tivu-bench-stage-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~DataFolder() {
@@ -81,13 +82,18 @@ void BM_StageStart13(benchmark::State& state) {
     game::Database db;
     db.open((folder.path() / "game.db").string());
     game::SheetImporter::create_tables(db, engine.log());
-    game::SheetImporter::import(db, assets["sheets/OBJECTDATA.csv"], "ObjectDataSource", engine.log());
-    game::SheetImporter::import(db, assets["sheets/PROGRESS.csv"], "ProgressDataSource", engine.log());
+    game::SheetImporter::import(db, assets["sheets/OBJECTDATA.csv"], "ObjectDataSource",
+                                engine.log());
+    game::SheetImporter::import(db, assets["sheets/PROGRESS.csv"], "ProgressDataSource",
+                                engine.log());
   }
-  engine.service<eng::Bundles>().add(std::make_unique<eng::Bundle>("myresources", std::move(assets)));
+  engine.service<eng::Bundles>().add(
+      std::make_unique<eng::Bundle>("myresources", std::move(assets)));
   // The shipped scene file, next to this source in the source tree.
-  const auto scene = std::filesystem::path(__FILE__).parent_path().parent_path() / "content/scenes/Game.scene.json";
-  engine.service<eng::SceneLoader>().add_scene("Game", "Game.scene.json", eng::read_file(scene).value_or(""));
+  const auto scene = std::filesystem::path(__FILE__).parent_path().parent_path() /
+                     "content/scenes/Game.scene.json";
+  engine.service<eng::SceneLoader>().add_scene("Game", "Game.scene.json",
+                                               eng::read_file(scene).value_or(""));
   engine.create_object("StageManager").add_component<game::StageManager>().stageno = kLastStage;
 
   for (auto _ : state) {

@@ -19,7 +19,10 @@
 #include "runtime/lockpanel/variants/input_box_reheater.h"
 #include "runtime/lockpanel/variants/input_box_sleeping_bag.h"
 #include "runtime/lockpanel/variants/input_box_small_box.h"
+#include "runtime/objects/get_item_common.h"
 #include "runtime/objects/item_common.h"
+#include "runtime/objects/w_input_box_common.h"
+#include "runtime/objects/w_item_use_common.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/hint_controller.h"
 #include "runtime/stage/controllers/item_controller.h"
@@ -65,6 +68,9 @@ void register_runtime_classes(eng::ClassRegistry& registry) {
   registry.add<FadeSample>();
   // The object-script bases.
   registry.add<item_common>();
+  registry.add<w_item_use_common>();
+  registry.add<w_input_box_common>();
+  registry.add<get_item_common>();
   // The code-lock panel and its variants.
   registry.add<InputBox>();
   registry.add<InputBoxCar>();

@@ -29,8 +29,9 @@ void InputBox::Init() {
   SetupPositions();
   using Press = void (InputBox::*)();
   static constexpr Press kPresses[kPositions] = {
-      &InputBox::LockNo1, &InputBox::LockNo2, &InputBox::LockNo3, &InputBox::LockNo4, &InputBox::LockNo5,
-      &InputBox::LockNo6, &InputBox::LockNo7, &InputBox::LockNo8, &InputBox::LockNo9};
+      &InputBox::LockNo1, &InputBox::LockNo2, &InputBox::LockNo3,
+      &InputBox::LockNo4, &InputBox::LockNo5, &InputBox::LockNo6,
+      &InputBox::LockNo7, &InputBox::LockNo8, &InputBox::LockNo9};
   for (int i = 0; i < kPositions; ++i) BindButton(i, kPresses[i]);
   SendSetupComplete();
 }
@@ -51,7 +52,9 @@ void InputBox::SetupPositions() {
   }
 }
 
-void InputBox::SendSetupComplete() { eng::send_to_all(object(), "_Inputbox_setup_complete"); }
+void InputBox::SendSetupComplete() {
+  eng::send_to_all(object(), "_Inputbox_setup_complete");
+}
 
 void InputBox::BindPress(int i, std::function<void(InputBox&)> press) {
   if (!valid_index(i) || !input_btns[i]) return;
@@ -68,7 +71,8 @@ eng::Image* InputBox::display_image(int i) const {
 }
 
 void InputBox::LockNo(int k) {
-  int& value = Locknums[k - 1];
+  // Checked access: a press reached by name before the set-up fails instead of overrunning.
+  int& value = Locknums.at(k - 1);
   value += 1;
   int symbols = 0;
   for (const auto& sprite : AddressSprites) symbols += sprite ? 1 : 0;
@@ -84,8 +88,9 @@ void InputBox::KeyCheck() {
   isadtime = false;
   std::string all;
   for (int k = 1; k <= kPositions; ++k) {
-    if (k < kPositions) log().debug("input" + std::to_string(k) + " == " + std::to_string(Locknums[k - 1]));
-    all += (k > 1 ? ", " : "") + std::to_string(Locknums[k - 1]);
+    const std::string value = std::to_string(Locknums.at(k - 1));
+    if (k < kPositions) log().debug("input" + std::to_string(k) + " == " + value);
+    all += (k > 1 ? ", " : "") + value;
   }
   log().debug(all);
   RecheckConditions();
@@ -98,7 +103,8 @@ void InputBox::RecheckConditions() {
   // `getConditions` here; a failing script is passed over.
   std::vector<eng::Ref<eng::Component>> scripts;
   for (const auto& component : object().components()) {
-    if (component->class_name() == class_name() || component->is_a(eng::Image::kClassName)) continue;
+    if (component->class_name() == class_name() || component->is_a(eng::Image::kClassName))
+      continue;
     scripts.emplace_back(component.get());
   }
   for (const auto& script : scripts) {
@@ -109,10 +115,18 @@ void InputBox::RecheckConditions() {
 
 void InputBox::PlayButtonSound() {
   switch (se_type) {
-    case SE_TYPE::MOKUZAI: MainController::PlaySE_mokuzai_btn(engine()); break;
-    case SE_TYPE::PANEL: MainController::PlaySE_panel_btn(engine()); break;
-    case SE_TYPE::TETU: MainController::PlaySE_tetu_btn(engine()); break;
-    case SE_TYPE::UI: MainController::PlaySE_UI_keybord(engine()); break;
+    case SE_TYPE::MOKUZAI:
+      MainController::PlaySE_mokuzai_btn(engine());
+      break;
+    case SE_TYPE::PANEL:
+      MainController::PlaySE_panel_btn(engine());
+      break;
+    case SE_TYPE::TETU:
+      MainController::PlaySE_tetu_btn(engine());
+      break;
+    case SE_TYPE::UI:
+      MainController::PlaySE_UI_keybord(engine());
+      break;
   }
 }
 

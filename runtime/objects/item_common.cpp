@@ -35,7 +35,8 @@ void item_common::Init(const std::optional<std::string>& str) {
   object_scripts::start_deferred_restore(engine(), upwinController, itemController,
                                          [self, stat = *str] {
                                            // The script may be gone by the time both are ready.
-                                           if (item_common* script = self.get()) script->InitTask(stat);
+                                           if (item_common* script = self.get())
+                                             script->InitTask(stat);
                                          });
 }
 
@@ -61,7 +62,9 @@ void item_common::AddDependenceItem(const std::string& parentName) {
   }
 }
 
-void item_common::dispose() { object_scripts::dispose(Delobjctes); }
+void item_common::dispose() {
+  object_scripts::dispose(Delobjctes);
+}
 
 void item_common::replaceObj(const std::string& src, const std::string& dst,
                              eng::SceneObject* renameObject) {
@@ -69,11 +72,14 @@ void item_common::replaceObj(const std::string& src, const std::string& dst,
 }
 
 void item_common::AddDependence(WinType type, const std::string& parentName) {
-  eng::SceneObject* parent = object_scripts::reference_window(upwinController.get(), type, parentName);
+  eng::SceneObject* parent =
+      object_scripts::reference_window(upwinController.get(), type, parentName);
   add_dependency(parent ? parent->find_child(class_name()) : nullptr);
 }
 
-void item_common::AddDependenceScreen(WinType type) { add_dependency(ReferenceScreenItem(type).get()); }
+void item_common::AddDependenceScreen(WinType type) {
+  add_dependency(ReferenceScreenItem(type).get());
+}
 
 eng::Ref<eng::SceneObject> item_common::ReferenceWindow(WinType type,
                                                         const std::string& parentName) const {

@@ -29,7 +29,9 @@ namespace game {
 
 namespace {
 
-std::string stage_script_name(int stage) { return "Stage" + std::to_string(stage); }
+std::string stage_script_name(int stage) {
+  return "Stage" + std::to_string(stage);
+}
 
 // Shows `text` in the object's Text; false when there is no object or no Text on it.
 bool show_text(eng::SceneObject* object, const std::string& text) {
@@ -162,8 +164,10 @@ void Game::SetUp(int stage) {
   if (StageManager* holder = live_stage_manager(engine())) {
     if (eng::Component* script = object().get_component(stage_script_name(holder->stageno))) {
       eng::CallResult result = eng::call(*script, "ScreenOffset");
-      if (result.status != eng::CallStatus::kDone && result.status != eng::CallStatus::kNoSuchOperation) {
-        log().error("Game: ScreenOffset: " + std::string(eng::to_string(result.status)) + " " + result.error);
+      if (result.status != eng::CallStatus::kDone &&
+          result.status != eng::CallStatus::kNoSuchOperation) {
+        log().error("Game: ScreenOffset: " + std::string(eng::to_string(result.status)) + " " +
+                    result.error);
       }
     }
   }
@@ -260,7 +264,8 @@ void Game::on_application_focus(bool focused) {
 }
 
 void Game::OfferPauseAds(float limit) {
-  log().debug("バックグラウンドに落ちて" + format_seconds(limit) + "秒経過したのでインステ動画を出す");
+  log().debug("バックグラウンドに落ちて" + format_seconds(limit) +
+              "秒経過したのでインステ動画を出す");
   if (!VideoAds::Instance(engine()).isAvailable_Interstitial()) {
     log().debug("インタースティシャル動画在庫なし");
     return;
@@ -280,6 +285,8 @@ void Game::OfferPauseAds(float limit) {
   }
 }
 
-void Game::on_application_quit() { log().debug("OnApplicationQuit"); }
+void Game::on_application_quit() {
+  log().debug("OnApplicationQuit");
+}
 
 }  // namespace game

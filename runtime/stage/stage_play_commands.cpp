@@ -27,13 +27,15 @@ eng::PlayOutcome fade(eng::PlayCall& call) {
 // A property value as a play script writes it: flags "true"/"false", numbers, texts unquoted.
 std::string as_written(const eng::Value& value) {
   switch (value.kind()) {
-    case eng::Value::Kind::kString: return value.string();
+    case eng::Value::Kind::kString:
+      return value.string();
     case eng::Value::Kind::kFloat: {
       std::ostringstream out;
       out << *value.as<double>();
       return out.str();
     }
-    default: return value.describe();
+    default:
+      return value.describe();
   }
 }
 
@@ -47,7 +49,8 @@ bool same_number(const std::string& a, const std::string& b) {
 }
 
 eng::PlayOutcome expect_property(eng::PlayCall& call) {
-  if (call.args.size() < 3) return eng::PlayOutcome::failure("usage: expect property PATH NAME VALUE");
+  if (call.args.size() < 3)
+    return eng::PlayOutcome::failure("usage: expect property PATH NAME VALUE");
   const std::string& path = call.args[0];
   const std::string& name = call.args[1];
   eng::SceneObject* object = call.engine.find(path, true);

@@ -63,6 +63,9 @@ TEST_F(HttpClientTest, GetCompletesOnALaterFrameWithBodyStatusAndExactQuery) {
   EXPECT_FALSE(done) << "completion must not run inside send";
   auto reply = run(get(server.url("/ads/?p=android&b=x%20y")));
   ASSERT_TRUE(reply);
+  // The two requests were in flight together; the first may end after the second.
+  auto deadline = Clock::now() + std::chrono::seconds(6);
+  while (!done && Clock::now() < deadline) engine.step();
   EXPECT_TRUE(done);
   EXPECT_EQ(reply->state, eng::HttpState::kFinished);
   EXPECT_EQ(reply->status, 200);

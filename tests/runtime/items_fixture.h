@@ -120,8 +120,9 @@ class ItemsTest : public testsupport::GameDataTest {
 
   // Builds the scene. `icons` are the pool's icons (each with a button and an image); the first
   // frame is not stepped.
-  void build(const std::vector<std::string>& icons = {"item_axe", "item_key", "item_used", "item_used2",
-                                                       "item_have", "item_tarp_body"}) {
+  void build(const std::vector<std::string>& icons = {"item_axe", "item_key", "item_used",
+                                                      "item_used2", "item_have",
+                                                      "item_tarp_body"}) {
     auto& e = engine;
     auto& controller = e.create_object("Controller");
     auto& ui = e.create_object("UI");
@@ -156,7 +157,9 @@ class ItemsTest : public testsupport::GameDataTest {
       e.create_object(group, &hiddens);
     }
 
-    auto make = [&](const char* name) -> eng::SceneObject& { return e.create_object(name, &controller); };
+    auto make = [&](const char* name) -> eng::SceneObject& {
+      return e.create_object(name, &controller);
+    };
     eng::SceneObject& director_object = make("GameController");
     eng::SceneObject& items_object = make("ItemController");
     eng::SceneObject& upitem_object = make("UpitemController");
@@ -197,6 +200,7 @@ class ItemsTest : public testsupport::GameDataTest {
     // Fill the references the item bar and the close-up took before they were bound.
     injector.inject(*items);
     injector.inject(*upitem);
+    injector.inject(*upwin);
 
     for (int k = 0; k < game::ItemController::kBoxCount; ++k) {
       eng::Ref<eng::SceneObject>* boxes[] = {&items->box0, &items->box1, &items->box2, &items->box3,
@@ -215,10 +219,11 @@ class ItemsTest : public testsupport::GameDataTest {
     return engine.create_object(name, holder ? holder : up_item->find_child("Hiddens"));
   }
 
-  // The bar after its first frame.
+  // The bar after its first frame, and the close-up set up as the stage start does it.
   void start_bar() {
     build();
     frame();
+    upitem->InitItemDataSource();
     director->take();
     clear_sounds();
   }

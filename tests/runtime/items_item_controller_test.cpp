@@ -56,7 +56,10 @@ TEST_F(ItemBarTest, SilentRestoreOnlyMovesTheIconAndWritesTheState) {
   items->ItemGet("item_key", {}, true);
   director->take();
   clear_sounds();
-  items->ItemGet("item_axe", {}, false);
+  // Reached by name, as scene data may bind it.
+  ASSERT_TRUE(
+      eng::call(*items, "ItemGet", {std::string("item_axe"), ItemController::ObjectList{}, false})
+          .done());
 
   EXPECT_TRUE(director->take().empty());
   EXPECT_FALSE(sound("getitem"));
@@ -318,7 +321,8 @@ TEST_F(TutorialTest, TarpBodyShowsTheTarpTutorialWhileItsFlagIsNine) {
   ASSERT_EQ(engine.find("Controller"), nullptr);
   auto& other = engine.create_object("Bar2").add_component<ItemController>();
   other.Hiddenbox = pool;
-  other.gamecontroller = eng::Ref<eng::Component>(engine.create_object("D2").add_component<FakeDirector>());
+  other.gamecontroller =
+      eng::Ref<eng::Component>(engine.create_object("D2").add_component<FakeDirector>());
   frame();
   EXPECT_EQ(other.isThutorial_sankai, 1);
   other.ItemGet("item_tarp_body", {}, false);

@@ -3,8 +3,11 @@
 // `close` with their refusals and logs, and the "Close" button.
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/event_trigger.h"
 #include "runtime/data/database.h"
+#include "runtime/stage/controllers/game_controller.h"
+#include "runtime/util/bloker.h"
 #include "tests/runtime/items_fixture.h"
 
 namespace itemstest {
@@ -13,6 +16,14 @@ namespace {
 // The marker of view containers, as the stage scripts provide it.
 class SplitHidden : public eng::Behaviour {
   ENGINE_CLASS(SplitHidden, eng::Behaviour)
+};
+
+// An area screen on a page, so that the window stack finds a started screen there.
+class ScreenProbe : public game::ABCDEFG {
+  ENGINE_CLASS(ScreenProbe, game::ABCDEFG)
+
+ public:
+  void OnShowScreen() override {}
 };
 
 class CloseUpTest : public ItemsTest {
@@ -34,6 +45,15 @@ class CloseUpTest : public ItemsTest {
   }
   std::string step_log(const std::string& operation, const std::string& text) const {
     return "UpitemController/" + operation + ": " + text;
+  }
+  // A press on `part` as its triggers get it.
+  void press(eng::SceneObject& part) {
+    eng::PointerEventData data;
+    data.hit = part;
+    data.press_hit = part;
+    for (auto* trigger : part.get_components<eng::EventTrigger>()) {
+      trigger->on_pointer_event(eng::PointerEventKind::kPointerDown, data);
+    }
   }
 };
 
@@ -100,7 +120,8 @@ TEST_F(CloseUpTest, SetUpBindsHidesTheRootAndHandsEveryViewItsState) {
   EXPECT_EQ(upitem->Close.get(), up_item->find_child("Close"));
   EXPECT_FALSE(up_item->active_self());
   // Both controllers are ready, so every restore ran inside the hand-over.
-  EXPECT_EQ(RecordingRestore::log_of(engine), (Lines{"item_used InitTask [USED]", "handle InitTask [USED]"}));
+  EXPECT_EQ(RecordingRestore::log_of(engine),
+            (Lines{"item_used InitTask [USED]", "handle InitTask [USED]"}));
   EXPECT_EQ(boxes(), "item_axe - - - - - - - - -");
   EXPECT_EQ(focus(), "none");
   EXPECT_EQ(axe.itemController.get(), items);
@@ -112,10 +133,18 @@ TEST_F(CloseUpTest, OpenMovesTheViewIntoShowAndCloseBringsItBack) {
   axe.rect().scale = {2, 2};
   axe.rect().rotation = 30;
   add_view("item_key");
+  // The stage director with its input blocker, down for now.
+  auto& blocker_object = engine.create_object("Bloker");
+  auto& real_director = engine.create_object("Director").add_component<game::GameController>();
+  real_director.bloker = &blocker_object.add_component<game::Bloker>();
+  blocker_object.set_active(false);
+  engine.active_injector().bind("gameController", eng::Ref<game::GameController>(real_director));
+  engine.active_injector().inject(*upitem);
   frame();
   upitem->InitItemDataSource();
 
   upitem->open("item_axe");
+  EXPECT_TRUE(blocker_object.active_self());
   EXPECT_TRUE(up_item->active_self());
   EXPECT_EQ(axe.parent(), shown());
   EXPECT_EQ(upitem->currentObjectName, "item_axe");
@@ -124,7 +153,8 @@ TEST_F(CloseUpTest, OpenMovesTheViewIntoShowAndCloseBringsItBack) {
   EXPECT_EQ(axe.rect().size_delta.x, 0);
   EXPECT_EQ(axe.rect().rotation, 0);
   EXPECT_EQ(axe.rect().scale.x, 2);  // its own scale is kept
-  EXPECT_TRUE(logged(step_log("do1", "（通常）遷移元「Hiddens」からオブジェクト「item_axe」を遷移先「Show」へ移します。")));
+  EXPECT_TRUE(logged(step_log(
+      "do1", "（通常）遷移元「Hiddens」からオブジェクト「item_axe」を遷移先「Show」へ移します。")));
 
   // Another view passes through closed.
   upitem->open("item_key");
@@ -159,14 +189,16 @@ TEST_F(CloseUpTest, RefusedAndMissingOpens) {
   EXPECT_EQ(names(hiddens()), "item_axe");
   EXPECT_TRUE(up_item->active_self());
   EXPECT_EQ(upitem->currentObjectName, "item_gone");
-  EXPECT_TRUE(logged(step_log("do1", "（例外）遷移元「Hiddens」に指定のオブジェクト「item_gone」が存在しません。")));
+  EXPECT_TRUE(logged(step_log(
+      "do1", "（例外）遷移元「Hiddens」に指定のオブジェクト「item_gone」が存在しません。")));
 
   upitem->close();
   engine.log().clear_capture();
   // Closing while nothing is shown only hides the root and logs.
   upitem->close();
   EXPECT_FALSE(up_item->active_self());
-  EXPECT_TRUE(logged(step_log("do1", "（例外・通常）currentObjectNameはNULLまたは空文字なのでスルーします。")));
+  EXPECT_TRUE(logged(
+      step_log("do1", "（例外・通常）currentObjectNameはNULLまたは空文字なのでスルーします。")));
 }
 
 TEST_F(CloseUpTest, MissingHolderAndRowsAreLogged) {
@@ -175,7 +207,8 @@ TEST_F(CloseUpTest, MissingHolderAndRowsAreLogged) {
   db().run(R"(DELETE FROM "ObjectDataSource")");
   frame();
   upitem->InitItemDataSource();
-  EXPECT_TRUE(logged(step_log("objInit", "（例外）「sourceStore」のデーターが取得できていない可能性があります。")));
+  EXPECT_TRUE(logged(step_log(
+      "objInit", "（例外）「sourceStore」のデーターが取得できていない可能性があります。")));
   EXPECT_TRUE(logged(step_log("objInit", "（例外）「UpItem/Hiddens」が取得できませんでした。")));
   upitem->open("item_axe");
   EXPECT_TRUE(logged(step_log("open", "（例外）HiddensがNULLです。")));
@@ -205,6 +238,73 @@ TEST_F(CloseUpTest, RenameSwapsAViewForAnother) {
   EXPECT_EQ(names(hiddens()), "item_axe_backup item_axe");
   upitem->rename("item_none", "item_axe");
   EXPECT_EQ(names(hiddens()), "item_axe_backup item_axe");
+}
+
+TEST_F(CloseUpTest, AGetPartOfAViewIsPickedUpWithItsOwnCloseUp) {
+  build();
+  auto& axe = add_view("item_axe");
+  auto& handle_part = engine.create_object("handle", &axe);
+  add_view("handle");
+  engine.create_object("handle", pool).add_component<eng::Button>();
+  frame();
+  upitem->InitItemDataSource();
+  items->ItemGet("item_axe", {}, true);
+  director->take();
+
+  press(handle_part);
+  EXPECT_EQ(director->take(), (Lines{"SerifShow get_handle"}));
+  EXPECT_EQ(boxes(), "item_axe handle - - - - - - - -");
+  EXPECT_EQ(upitem->currentObjectName, "handle");
+  EXPECT_EQ(state("handle"), "AVAILABLE");
+  EXPECT_FALSE(handle_part.destroy_pending());  // no delete list: the part stays
+}
+
+TEST_F(CloseUpTest, AWindowPushedOverTheCloseUpLeavesItOpenUnderneath) {
+  build();
+  auto& windows_canvas = engine.find("UPWindow")->add_component<eng::Canvas>();
+  windows_canvas.sorting_order = 2;
+  auto& item_canvas = engine.find("UpItemCanvas")->add_component<eng::Canvas>();
+  item_canvas.sorting_order = 3;
+  engine.find("UI/Screen/Content/B")->add_component<ScreenProbe>();
+  engine.find("UI/Screen/Content/A")->add_component<ScreenProbe>();
+  auto& window = engine.create_object("w_b_lid", upwin->WinB.get());
+  add_view("item_axe");
+  frame();
+  upitem->InitItemDataSource();
+  upwin->setCurrentScreen("A");
+  upitem->open("item_axe");
+
+  upwin->push("b_lid", "w_", true, "", std::string("B"));
+  EXPECT_EQ(window.parent(), upwin->Show.get());
+  EXPECT_EQ(upwin->currentScreen, "B");
+  EXPECT_EQ(windows_canvas.sorting_order, 3);
+  EXPECT_TRUE(up_item->active_self());
+  EXPECT_EQ(names(shown()), "item_axe");
+
+  upwin->pop();
+  EXPECT_EQ(window.parent(), upwin->WinB.get());
+  EXPECT_EQ(upwin->currentScreen, "A");
+  EXPECT_EQ(windows_canvas.sorting_order, 2);
+  EXPECT_TRUE(up_item->active_self());
+  EXPECT_EQ(upitem->currentObjectName, "item_axe");
+}
+
+TEST_F(CloseUpTest, AWinPartOfAnotherAreaLooksInTheCurrentAreasGroup) {
+  build();
+  engine.find("UI/Screen/Content/A")->add_component<ScreenProbe>();
+  engine.create_object("w_b_car", upwin->WinB.get());
+  auto& axe = add_view("item_axe");
+  auto& car_part = engine.create_object("b_car", &axe);
+  frame();
+  upitem->InitItemDataSource();
+  upwin->setCurrentScreen("A");
+  upitem->open("item_axe");
+
+  press(car_part);
+  EXPECT_TRUE(upwin->LIFO.empty());
+  EXPECT_FALSE(upwin->UpWindow->active_self());
+  EXPECT_EQ(upwin->WinB->find_child("w_b_car")->parent(), upwin->WinB.get());
+  EXPECT_EQ(upitem->currentObjectName, "item_axe");
 }
 
 }  // namespace

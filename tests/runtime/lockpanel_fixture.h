@@ -19,14 +19,18 @@
 namespace locktest {
 
 using Lines = std::vector<std::string>;
-inline enginetest::Journal& journal(eng::Engine& engine) { return engine.service<enginetest::Journal>(); }
+inline enginetest::Journal& journal(eng::Engine& engine) {
+  return engine.service<enginetest::Journal>();
+}
 
 inline eng::SpritePtr sprite(const std::string& name) {
   auto made = std::make_shared<eng::Sprite>();
   made->name = name;
   return made;
 }
-inline std::string name_of(const eng::SpritePtr& s) { return s ? s->name : "none"; }
+inline std::string name_of(const eng::SpritePtr& s) {
+  return s ? s->name : "none";
+}
 
 // Stands in for the lock script: hands its conditions to the panel when asked by name, fills the
 // panel in on "_Inputbox_setup_complete" and records what reaches it.
@@ -106,10 +110,12 @@ class LockPanelTest : public testsupport::GameDataTest {
     engine.begin_build();
     window = &uitest::box(*canvas, "w_lock", {0, 0, 640, 1136});
     for (int k = 1; k <= spec.positions; ++k) {
-      eng::SceneObject& input = uitest::box(*window, "input" + std::to_string(k), {60.0f * k, 100, 50, 50});
+      eng::SceneObject& input =
+          uitest::box(*window, "input" + std::to_string(k), {60.0f * k, 100, 50, 50});
       input.add_component<eng::Image>();
       input.add_component<eng::Button>();
-      eng::SceneObject& disp = uitest::box(*window, "input_disp" + std::to_string(k), {60.0f * k, 300, 50, 50});
+      eng::SceneObject& disp =
+          uitest::box(*window, "input_disp" + std::to_string(k), {60.0f * k, 300, 50, 50});
       disp.add_component<eng::Image>();
       uitest::box(disp, "face", {0, 0, 50, 50});
     }

@@ -2,6 +2,7 @@
 // check by name, the button sounds and the success timer.
 #include <gtest/gtest.h>
 
+#include "engine/reflect/dispatch.h"
 #include "tests/runtime/lockpanel_fixture.h"
 
 namespace locktest {
@@ -34,12 +35,16 @@ TEST_F(InputBoxTest, AHiddenWindowSetsUpWhenFirstShown) {
   window->add_component<InputBox>();
   engine.end_build();
   EXPECT_EQ(events(), Lines{});
+  // A press reached by name before the set-up fails without touching anything.
+  EXPECT_EQ(eng::call(*window->get_component<InputBox>(), "LockNo1").status,
+            eng::CallStatus::kFailed);
   window->set_active(true);
   EXPECT_EQ(events(), (Lines{"lock awake", "setup_complete"}));
 }
 
 TEST_F(InputBoxTest, PositionsWrapAtTheNumberOfLoadedSymbols) {
-  auto& panel = build<InputBox>({.positions = 3, .symbols = {sprite("blue"), sprite("red"), sprite("yellow")}});
+  auto& panel = build<InputBox>(
+      {.positions = 3, .symbols = {sprite("blue"), sprite("red"), sprite("yellow")}});
   Lines shown;
   for (int i = 0; i < 4; ++i) {
     press(1);
@@ -52,7 +57,8 @@ TEST_F(InputBoxTest, PositionsWrapAtTheNumberOfLoadedSymbols) {
   panel.AddressSprites[3] = sprite("green");
   presses({1, 1, 1});
   EXPECT_EQ(panel.locknums()[0], 0);
-  panel.AddressSprites = {sprite("only"), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  panel.AddressSprites = {sprite("only"), nullptr, nullptr, nullptr, nullptr,
+                          nullptr,        nullptr, nullptr, nullptr, nullptr};
   presses({2, 2});
   EXPECT_EQ(panel.locknums()[1], 0);
 }
@@ -88,7 +94,8 @@ TEST_F(InputBoxTest, MatchingEntrySucceedsOneSecondLater) {
 }
 
 TEST_F(InputBoxTest, SuccessTimerCountsScaledTimeWhileShown) {
-  auto& panel = build<InputBox>({.positions = 1, .symbols = {sprite("one")}, .conditions = conditions({{"none", ""}})});
+  auto& panel = build<InputBox>(
+      {.positions = 1, .symbols = {sprite("one")}, .conditions = conditions({{"none", ""}})});
   events();
   press(1);  // one symbol: the position stays 0, which is the answer
   ASSERT_TRUE(panel.success_pending());
@@ -137,10 +144,13 @@ TEST_F(InputBoxTest, PreconditionsAreReadFromTheSavedStates) {
     bool after;
   };
   std::vector<Case> cases = {
-      {"none first holds whatever follows", conditions({{"none", ""}, {"item_memo", "USED"}}), false, true},
+      {"none first holds whatever follows", conditions({{"none", ""}, {"item_memo", "USED"}}),
+       false, true},
       {"met", conditions({{"item_memo", "AVAILABLE"}, {"item_key", ""}}), false, true},
-      {"first fails although the second holds", conditions({{"item_key", "USED"}, {"item_memo", "AVAILABLE"}}), true, false},
-      {"a later one fails", conditions({{"item_memo", "AVAILABLE"}, {"item_key", "USED"}}), true, false},
+      {"first fails although the second holds",
+       conditions({{"item_key", "USED"}, {"item_memo", "AVAILABLE"}}), true, false},
+      {"a later one fails", conditions({{"item_memo", "AVAILABLE"}, {"item_key", "USED"}}), true,
+       false},
       {"empty map keeps true", ConditionMap{}, true, true},
       {"empty map keeps false", ConditionMap{}, false, false},
   };
@@ -177,7 +187,8 @@ TEST_F(InputBoxTest, ARightEntryBeforeThePreconditionHoldsMustBeMadeAgain) {
 }
 
 TEST_F(InputBoxTest, KeyCheckAsksTheFirstOtherScriptThatAnswers) {
-  build<InputBox>({.positions = 1, .conditions = conditions({{"none", ""}}), .failing_first = true});
+  build<InputBox>(
+      {.positions = 1, .conditions = conditions({{"none", ""}}), .failing_first = true});
   events();
   press(1);
   EXPECT_EQ(events(), (Lines{"failing getConditions", "getConditions"}));
@@ -199,7 +210,8 @@ TEST_F(InputBoxTest, WithoutALockScriptTheVerdictStays) {
 TEST_F(InputBoxTest, EachPressPlaysTheSoundOfItsKind) {
   auto& panel = build<InputBox>({.positions = 1});
   std::vector<std::pair<int, Lines>> table = {
-      {0, {"hako_open2"}}, {1, {"pura_btn"}}, {2, {"pura_btn"}}, {3, {"keyboard1"}}, {4, {}}, {-1, {}}};
+      {0, {"hako_open2"}}, {1, {"pura_btn"}}, {2, {"pura_btn"}},
+      {3, {"keyboard1"}},  {4, {}},           {-1, {}}};
   sounds();
   for (auto& [kind, expected] : table) {
     panel.se_type = static_cast<InputBox::SE_TYPE>(kind);
@@ -216,7 +228,8 @@ TEST_F(InputBoxTest, TheLockScriptSetsTheSoundKind) {
 TEST_F(InputBoxTest, OnlyDirectChildrenArePositions) {
   engine.begin_build();
   window = &uitest::box(*canvas, "w_lock", {0, 0, 640, 1136});
-  for (int k : {2, 4}) uitest::box(*window, "input" + std::to_string(k), {0, 0, 50, 50}).add_component<eng::Button>();
+  for (int k : {2, 4})
+    uitest::box(*window, "input" + std::to_string(k), {0, 0, 50, 50}).add_component<eng::Button>();
   uitest::box(*window, "input_disp4", {0, 0, 50, 50}).add_component<eng::Image>();
   eng::SceneObject& nested = uitest::box(input(2), "input1", {0, 0, 50, 50});
   nested.add_component<eng::Button>();

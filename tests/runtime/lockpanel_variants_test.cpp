@@ -127,7 +127,9 @@ TEST_F(VariantTest, DuraluminWrapsAtTheFirstListAndDrawsFromBoth) {
   auto& panel = build<InputBoxDuralumin>({.positions = 9}, /*panel_first=*/true);
   panel.Sprites1 = {sprite("a0"), sprite("a1"), sprite("a2")};
   panel.Sprites2 = {sprite("b0"), sprite("b1")};
-  auto drawn = [&](int k) { return [&, k] { return name_of(disp(k).get_component<eng::Image>()->sprite); }; };
+  auto drawn = [&](int k) {
+    return [&, k] { return name_of(disp(k).get_component<eng::Image>()->sprite); };
+  };
   EXPECT_EQ(cycle(panel, 1, 3, drawn(1)), (Lines{"1 a1", "2 a2", "0 a0"}));
   EXPECT_EQ(cycle(panel, 2, 3, drawn(2)), (Lines{"1 b1", "2 none", "0 b0"}));
   press(9);  // eight positions only
@@ -136,8 +138,9 @@ TEST_F(VariantTest, DuraluminWrapsAtTheFirstListAndDrawsFromBoth) {
 
 TEST_F(VariantTest, AVariantWithoutPicturesNeverDividesByZero) {
   auto& duralumin = build<InputBoxDuralumin>({.positions = 1});
-  EXPECT_EQ(cycle(duralumin, 1, 3, [&] { return name_of(disp(1).get_component<eng::Image>()->sprite); }),
-            (Lines{"1 none", "2 none", "3 none"}));
+  EXPECT_EQ(
+      cycle(duralumin, 1, 3, [&] { return name_of(disp(1).get_component<eng::Image>()->sprite); }),
+      (Lines{"1 none", "2 none", "3 none"}));
   window->destroy();
   step(1);
   auto& mangetsu = build<InputBoxMangetsu>({.positions = 3});
@@ -148,11 +151,15 @@ TEST_F(VariantTest, MangetsuWheelsWrapAtTheMiddleList) {
   auto& panel = build<InputBoxMangetsu>(
       {.positions = 4, .answer = {3, 2, 4}, .conditions = no_conditions()}, /*panel_first=*/true);
   for (const char* side : {"L", "M", "R"}) {
-    auto& list = side[0] == 'L' ? panel.LeftSprites : side[0] == 'M' ? panel.MidSprites : panel.RightSprites;
+    auto& list = side[0] == 'L'   ? panel.LeftSprites
+                 : side[0] == 'M' ? panel.MidSprites
+                                  : panel.RightSprites;
     for (int i = 0; i < 5; ++i) list.push_back(sprite(side + std::to_string(i)));
   }
   panel.LeftSprites.push_back(sprite("L5"));  // a longer list still wraps at the middle one
-  auto drawn = [&](int k) { return [&, k] { return name_of(disp(k).get_component<eng::Image>()->sprite); }; };
+  auto drawn = [&](int k) {
+    return [&, k] { return name_of(disp(k).get_component<eng::Image>()->sprite); };
+  };
   EXPECT_EQ(cycle(panel, 1, 6, drawn(1)), (Lines{"1 L1", "2 L2", "3 L3", "4 L4", "0 L0", "1 L1"}));
   EXPECT_EQ(cycle(panel, 3, 1, drawn(3)), (Lines{"1 R1"}));
   events();
@@ -164,7 +171,8 @@ TEST_F(VariantTest, MangetsuWheelsWrapAtTheMiddleList) {
 }
 
 TEST_F(VariantTest, ReheaterNumbersPressesFromZero) {
-  auto& panel = build<InputBoxReheater>({.positions = 5, .answer = {0, 1, 2, 3}, .conditions = no_conditions()});
+  auto& panel = build<InputBoxReheater>(
+      {.positions = 5, .answer = {0, 1, 2, 3}, .conditions = no_conditions()});
   events();
   presses({1, 2, 4});
   EXPECT_EQ(values(panel, 4), (std::vector<int>{0, 1, 0, 2}));
@@ -182,7 +190,8 @@ class SleepingBagTest : public VariantTest {
  protected:
   void pointer_down(int k) {
     eng::PointerEventData data;
-    input(k).get_component<eng::EventTrigger>()->on_pointer_event(eng::PointerEventKind::kPointerDown, data);
+    input(k).get_component<eng::EventTrigger>()->on_pointer_event(
+        eng::PointerEventKind::kPointerDown, data);
   }
   void downs(const std::vector<int>& positions) {
     for (int k : positions) pointer_down(k);
@@ -190,7 +199,8 @@ class SleepingBagTest : public VariantTest {
 };
 
 TEST_F(SleepingBagTest, PressOrderFromOneAndAWrongPressStartsAgain) {
-  auto& panel = build<InputBoxSleepingBag>({.positions = 3, .answer = {2, 1, 3}, .conditions = no_conditions()});
+  auto& panel = build<InputBoxSleepingBag>(
+      {.positions = 3, .answer = {2, 1, 3}, .conditions = no_conditions()});
   events();
   downs({2, 3});
   EXPECT_EQ(values(panel, 3), (std::vector<int>{0, 0, 1}));

@@ -42,9 +42,15 @@ class RestoreTest : public ItemsTest {
     items->isCompleteInit = false;
     upwin->windowOK = false;
   }
-  eng::SceneObject& page(const char* letter) { return *engine.find(std::string("UI/Screen/Content/") + letter); }
-  eng::SceneObject& group(const char* name) { return *engine.find(std::string("UPWindow/UpWindow/Hiddens/") + name); }
-  RecordingRestore& restore_on(eng::SceneObject& object) { return object.add_component<RecordingRestore>(); }
+  eng::SceneObject& page(const char* letter) {
+    return *engine.find(std::string("UI/Screen/Content/") + letter, true);
+  }
+  eng::SceneObject& group(const char* name) {
+    return *engine.find(std::string("UPWindow/UpWindow/Hiddens/") + name, true);
+  }
+  RecordingRestore& restore_on(eng::SceneObject& object) {
+    return object.add_component<RecordingRestore>();
+  }
   Lines& record() { return RecordingRestore::log_of(engine); }
   Lines take() { return std::exchange(record(), {}); }
   bool runner_alive() const { return engine.find("GlobalCoroutine", true) != nullptr; }
@@ -150,7 +156,7 @@ TEST_F(RestoreTest, WindowStateKeysDropEveryWindowMark) {
   };
   for (const Case& c : {Case{"w_b_car_keyhole", "b_car_keyhole"},
                         Case{"w_c_cooler_box_inputbox", "c_cooler_box_inputbox"},
-                        Case{"w_a_w_x", "a_x"}, Case{"a_lamp", "a_lamp"}, Case{"ww__w", "w_"}}) {
+                        Case{"w_a_w_x", "a_x"}, Case{"a_lamp", "a_lamp"}, Case{"ww__w", "w_w"}}) {
     EXPECT_EQ(scripts::window_state_key(c.class_name), c.key) << c.class_name;
   }
 }

@@ -32,7 +32,8 @@ class FadeManagerTest : public testsupport::EngineTest {
   FadeManagerTest() {
     engine.log().start_capture();
     engine.log().set_echo(false);
-    const std::set<std::string> scenes{"Boot", "TitleScene", "StageSelectScene", "Game", "EndingScene"};
+    const std::set<std::string> scenes{"Boot", "TitleScene", "StageSelectScene", "Game",
+                                       "EndingScene"};
     engine.set_scene_source({[scenes](const std::string& name) { return scenes.count(name) > 0; },
                              [](eng::Engine& e, const std::string& name) {
                                e.create_object("Root " + name);
@@ -44,7 +45,8 @@ class FadeManagerTest : public testsupport::EngineTest {
   // Puts the game in `scene` with the stage number `stage` (none: no stage-number holder).
   void start_in(const std::string& scene, std::optional<int> stage) {
     if (stage) {
-      if (!holder) holder = &engine.create_object("StageManager").add_component<game::StageManager>();
+      if (!holder)
+        holder = &engine.create_object("StageManager").add_component<game::StageManager>();
       holder->stageno = *stage;
     }
     engine.load_scene(scene);
@@ -202,7 +204,8 @@ TEST_F(FadeManagerTest, ALoadRequestedDuringATransitionIsIgnored) {
   fader->LoadScene("Game", 1.0f);
   frames(10, kFrame);
   fader->LoadScene("EndingScene", 1.0f);
-  EXPECT_TRUE(logged("FadeManager: LoadScene(\"EndingScene\") ignored: a scene transition is running"));
+  EXPECT_TRUE(
+      logged("FadeManager: LoadScene(\"EndingScene\") ignored: a scene transition is running"));
   EXPECT_EQ(fader->OldScene, "TitleScene");
   while (fader->transitioning()) frame(kFrame);
   EXPECT_EQ(engine.active_scene_name(), "Game");
@@ -235,7 +238,8 @@ TEST_F(FadeManagerTest, ReachableByNameWithTheSceneAndTheInterval) {
   eng::CallResult result = eng::call(*fader, "LoadScene", {std::string("Game"), 1.0f});
   ASSERT_TRUE(result.done()) << result.error;
   EXPECT_TRUE(fader->transitioning());
-  EXPECT_EQ(eng::call(*fader, "LoadScene", {std::string("Game")}).status, eng::CallStatus::kWrongArguments);
+  EXPECT_EQ(eng::call(*fader, "LoadScene", {std::string("Game")}).status,
+            eng::CallStatus::kWrongArguments);
   EXPECT_EQ(eng::call(*fader, "LoadScene", {1, 1.0f}).status, eng::CallStatus::kWrongArguments);
 }
 
@@ -279,7 +283,8 @@ TEST_F(FadeManagerTest, TheDebugListShowsWhileNoFadeRuns) {
   frame(kFrame);
   eng::SceneObject* list = engine.find("__FadeManager/FadeManagerDebug");
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->find("CurrentScene")->get_component<eng::Text>()->text, "Current Scene : TitleScene");
+  EXPECT_EQ(list->find("CurrentScene")->get_component<eng::Text>()->text,
+            "Current Scene : TitleScene");
   EXPECT_EQ(list->find("Scene0")->get_component<eng::Text>()->text, "SampleScene");
   EXPECT_EQ(list->find("Box/Title")->get_component<eng::Text>()->text, "Fade Manager(Debug Mode)");
   EXPECT_FLOAT_EQ(list->find("Box")->rect().size_delta.y, 75.0f);

@@ -33,7 +33,9 @@ namespace stagetest {
 using enginetest::Journal;
 using Lines = std::vector<std::string>;
 
-inline Journal& journal(eng::Engine& engine) { return engine.service<Journal>(); }
+inline Journal& journal(eng::Engine& engine) {
+  return engine.service<Journal>();
+}
 
 inline eng::SpritePtr named_sprite(const std::string& name) {
   auto sprite = std::make_shared<eng::Sprite>();
@@ -77,14 +79,15 @@ class StageProbe : public eng::Behaviour {
 
  protected:
   void awake() override {
-    journal(engine()).add("awake " + class_name() + (gameController ? " injected" : " not injected"));
+    journal(engine()).add("awake " + class_name() +
+                          (gameController ? " injected" : " not injected"));
   }
   void start() override { journal(engine()).add("start " + class_name()); }
 };
 
-#define STAGE_PROBE(Name)                      \
-  class Name : public StageProbe {             \
-    ENGINE_CLASS(Name, StageProbe)             \
+#define STAGE_PROBE(Name)          \
+  class Name : public StageProbe { \
+    ENGINE_CLASS(Name, StageProbe) \
   };
 STAGE_PROBE(Stage0)
 STAGE_PROBE(Stage1)
@@ -110,8 +113,10 @@ class StageSceneTest : public testsupport::GameDataTest {
     engine.keep_across_loads(*engine.find("Database"));
     auto assets = testsupport::sheets_in(testsupport::fixture_sheets_dir());
     game::SheetImporter::create_tables(db(), engine.log());
-    game::SheetImporter::import(db(), assets["sheets/OBJECTDATA.csv"], "ObjectDataSource", engine.log());
-    game::SheetImporter::import(db(), assets["sheets/PROGRESS.csv"], "ProgressDataSource", engine.log());
+    game::SheetImporter::import(db(), assets["sheets/OBJECTDATA.csv"], "ObjectDataSource",
+                                engine.log());
+    game::SheetImporter::import(db(), assets["sheets/PROGRESS.csv"], "ProgressDataSource",
+                                engine.log());
     engine.service<eng::Bundles>().add(testsupport::resource_bundle(std::move(assets)));
     engine.log().start_capture();
     engine.log().set_echo(false);
@@ -130,7 +135,8 @@ class StageSceneTest : public testsupport::GameDataTest {
   // Starts stage `stage` (none: no stage manager) and steps the loading frame.
   void load(std::optional<int> stage) {
     if (stage) {
-      if (!holder) holder = &engine.create_object("StageManager").add_component<game::StageManager>();
+      if (!holder)
+        holder = &engine.create_object("StageManager").add_component<game::StageManager>();
       holder->stageno = *stage;
     }
     engine.load_scene("Game");
@@ -143,7 +149,8 @@ class StageSceneTest : public testsupport::GameDataTest {
   }
   bool attached() const {
     if (!root || !holder) return false;
-    eng::Component* script = root->object().get_component("Stage" + std::to_string(holder->stageno));
+    eng::Component* script =
+        root->object().get_component("Stage" + std::to_string(holder->stageno));
     return script && !script->destroy_pending();
   }
 
@@ -152,12 +159,15 @@ class StageSceneTest : public testsupport::GameDataTest {
     load_frame_ = engine.time().frame_count();
     auto& e = engine;
     auto& controller = e.create_object("Controller");
-    director = &e.create_object("GameController", &controller).add_component<game::GameController>();
+    director =
+        &e.create_object("GameController", &controller).add_component<game::GameController>();
     items = &e.create_object("ItemController", &controller).add_component<game::ItemController>();
     hints = &e.create_object("HintController", &controller).add_component<game::HintController>();
     upwin = &e.create_object("UpwinController", &controller).add_component<game::UpwinController>();
-    upitem = &e.create_object("UpitemController", &controller).add_component<game::UpitemController>();
-    pager = &e.create_object("ScreenController", &controller).add_component<game::ScreenController>();
+    upitem =
+        &e.create_object("UpitemController", &controller).add_component<game::UpitemController>();
+    pager =
+        &e.create_object("ScreenController", &controller).add_component<game::ScreenController>();
     serif = &e.create_object("SerifController", &controller).add_component<game::SerifController>();
 
     // The chapter card, the header and the area label.
@@ -166,7 +176,8 @@ class StageSceneTest : public testsupport::GameDataTest {
     e.create_object("ChapterText", &card).add_component<eng::Text>();
     director->ChapterWindow = card;
     auto& header = e.create_object("UIHeader");
-    e.create_object("Text", &e.create_object("Terms", &header)).add_component<eng::Text>().text = "scene text";
+    e.create_object("Text", &e.create_object("Terms", &header)).add_component<eng::Text>().text =
+        "scene text";
     auto& label = e.create_object("map");
     e.create_object("Text", &label).add_component<eng::Text>();
     auto& rain = e.create_object("Rain");

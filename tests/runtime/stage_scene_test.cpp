@@ -28,11 +28,14 @@ class GameSceneTest : public testsupport::GameDataTest {
     game::register_frontend_classes(engine.registry());
     auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
     game::SheetImporter::create_tables(db(), engine.log());
-    game::SheetImporter::import(db(), assets["sheets/OBJECTDATA.csv"], "ObjectDataSource", engine.log());
-    game::SheetImporter::import(db(), assets["sheets/PROGRESS.csv"], "ProgressDataSource", engine.log());
+    game::SheetImporter::import(db(), assets["sheets/OBJECTDATA.csv"], "ObjectDataSource",
+                                engine.log());
+    game::SheetImporter::import(db(), assets["sheets/PROGRESS.csv"], "ProgressDataSource",
+                                engine.log());
     engine.service<eng::Bundles>().add(testsupport::resource_bundle(std::move(assets)));
     const auto file = std::filesystem::path(TIVU_SOURCE_DIR) / "content/scenes/Game.scene.json";
-    engine.service<eng::SceneLoader>().add_scene("Game", "Game.scene.json", eng::read_file(file).value_or(""));
+    engine.service<eng::SceneLoader>().add_scene("Game", "Game.scene.json",
+                                                 eng::read_file(file).value_or(""));
   }
   eng::SceneObject* find(const std::string& path) { return engine.find(path, true); }
 };
@@ -42,16 +45,45 @@ TEST_F(GameSceneTest, HoldsEveryObjectTheStageRuntimeNames) {
   frame();
   ASSERT_EQ(engine.active_scene_name(), "Game");
   const char* paths[] = {
-      "GAME", "UI", "UI/UIHeader/Menu", "UI/UIHeader/Hint", "UI/UIHeader/Terms/Text", "UI/Itembox/Hiddenbox",
-      "UI/FadeView", "UI/stage4_clear_bg", "UI/WaitAdview", "UI/map/Text", "UI/MoveArea/LeftBtn",
-      "UI/MoveArea/RightBtn", "UI/MoveArea/BottomBtn", "UI/DenyScreen", "UI/Bloker", "UI/SerifArea/Tap_area",
-      "UI/ChapterWindow/st", "UI/ChapterWindow/window", "UI/ChapterWindow/ChapterText",
-      "UI/ChapterWindow/Tap_area", "UI/ResultWindow/bg", "UI/ResultWindow/UI_ResultBase/NextBtn",
-      "UI/MenuWindow/SoundonBtn", "UI/MenuWindow/SoundoffBtn", "UI/HintWindow/Content/AnswerView/kotae_text",
-      "UI/HintWindow/HintErrWindow", "UI/Screen/Evacuation", "UPWindow/UpWindow/Show", "UPWindow/UpWindow/Back",
-      "UpItem/UpItem/Show", "UpItem/UpItem/Hiddens", "UpItem/UpItem/Close", "Rain/RainPrefab2D",
-      "Rain/RainScript2DObj", "MyFade", "Utili/DB Manager", "Controller/GameController",
-      "Controller/UpitemController", "StageManager",
+      "GAME",
+      "UI",
+      "UI/UIHeader/Menu",
+      "UI/UIHeader/Hint",
+      "UI/UIHeader/Terms/Text",
+      "UI/Itembox/Hiddenbox",
+      "UI/FadeView",
+      "UI/stage4_clear_bg",
+      "UI/WaitAdview",
+      "UI/map/Text",
+      "UI/MoveArea/LeftBtn",
+      "UI/MoveArea/RightBtn",
+      "UI/MoveArea/BottomBtn",
+      "UI/DenyScreen",
+      "UI/Bloker",
+      "UI/SerifArea/Tap_area",
+      "UI/ChapterWindow/st",
+      "UI/ChapterWindow/window",
+      "UI/ChapterWindow/ChapterText",
+      "UI/ChapterWindow/Tap_area",
+      "UI/ResultWindow/bg",
+      "UI/ResultWindow/UI_ResultBase/NextBtn",
+      "UI/MenuWindow/SoundonBtn",
+      "UI/MenuWindow/SoundoffBtn",
+      "UI/HintWindow/Content/AnswerView/kotae_text",
+      "UI/HintWindow/HintErrWindow",
+      "UI/Screen/Evacuation",
+      "UPWindow/UpWindow/Show",
+      "UPWindow/UpWindow/Back",
+      "UpItem/UpItem/Show",
+      "UpItem/UpItem/Hiddens",
+      "UpItem/UpItem/Close",
+      "Rain/RainPrefab2D",
+      "Rain/RainScript2DObj",
+      "MyFade",
+      "Utili/DB Manager",
+      "Controller/GameController",
+      "Controller/UpitemController",
+      "StageManager",
   };
   for (const char* path : paths) EXPECT_NE(find(path), nullptr) << path;
   for (int k = 0; k < 10; ++k) EXPECT_NE(find("UI/Itembox/box" + std::to_string(k)), nullptr) << k;
@@ -60,10 +92,11 @@ TEST_F(GameSceneTest, HoldsEveryObjectTheStageRuntimeNames) {
   for (auto& c : find("UPWindow/UpWindow")->children()) children.push_back(c->name());
   for (auto& c : find("UPWindow/UpWindow/Hiddens")->children()) groups.push_back(c->name());
   EXPECT_EQ(children, (std::vector<std::string>{"Show", "Hiddens", "Back"}));
-  EXPECT_EQ(groups, (std::vector<std::string>{"WinA", "WinB", "WinC", "WinD", "WinE", "WinF", "WinG"}));
+  EXPECT_EQ(groups,
+            (std::vector<std::string>{"WinA", "WinB", "WinC", "WinD", "WinE", "WinF", "WinG"}));
   // Inactive in the scene until their moment.
-  for (const char* path : {"UI/DenyScreen", "UI/ChapterWindow/Tap_area", "UI/ResultWindow", "MyFade", "Rain",
-                           "UI/WaitAdview", "UI/MenuWindow", "UI/HintWindow"}) {
+  for (const char* path : {"UI/DenyScreen", "UI/ChapterWindow/Tap_area", "UI/ResultWindow",
+                           "MyFade", "Rain", "UI/WaitAdview", "UI/MenuWindow", "UI/HintWindow"}) {
     EXPECT_FALSE(find(path)->active_self()) << path;
   }
   // The pager's settings: the seven pages in area order, section 0's under the view's content.
@@ -82,10 +115,10 @@ TEST_F(GameSceneTest, TheInstallerBindsEveryId) {
   engine.load_scene("Game");
   frame();
   const eng::Injector& bindings = engine.active_injector();
-  for (const char* id : {"gameController", "itemController", "hintController", "upwinController",
-                         "upitemController", "screenController", "serifController", "UpWindow", "UpItem",
-                         "DenyScreen", "QueryManager", "MyFade", "HttpCsvLoader", "StageQuery", "UI",
-                         "MoveArea", "RainPrefab2D"}) {
+  for (const char* id :
+       {"gameController", "itemController", "hintController", "upwinController", "upitemController",
+        "screenController", "serifController", "UpWindow", "UpItem", "DenyScreen", "QueryManager",
+        "MyFade", "HttpCsvLoader", "StageQuery", "UI", "MoveArea", "RainPrefab2D"}) {
     const eng::Value* value = bindings.lookup(id);
     ASSERT_NE(value, nullptr) << id;
     EXPECT_NE(value->object(), nullptr) << id;

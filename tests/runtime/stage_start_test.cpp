@@ -40,10 +40,10 @@ TEST_F(StageSceneTest, Stage1StartsAtTheFirstCheckAfterTwoSecondsInOrder) {
   frame(kFrame);
   ASSERT_TRUE(attached());
   EXPECT_EQ(journal(engine).take(),
-            (Lines{"awake Stage1 injected", "InitDataSource A", "OnAttachScript A", "InitDataSource B",
-                   "OnAttachScript B", "InitDataSource C", "OnAttachScript C", "InitDataSource D",
-                   "OnAttachScript D", "InitDataSource E", "OnAttachScript E", "InitDataSource G",
-                   "OnAttachScript G", "ScreenOffset Stage1 section 0"}));
+            (Lines{"awake Stage1 injected", "InitDataSource A", "OnAttachScript A",
+                   "InitDataSource B", "OnAttachScript B", "InitDataSource C", "OnAttachScript C",
+                   "InitDataSource D", "OnAttachScript D", "InitDataSource E", "OnAttachScript E",
+                   "InitDataSource G", "OnAttachScript G", "ScreenOffset Stage1 section 0"}));
   EXPECT_EQ(director->StageNo, 1);
   EXPECT_EQ(director->StageName, "STAGE1");
   EXPECT_TRUE(director->isGameComplete);
@@ -88,8 +88,10 @@ TEST_F(StageSceneTest, EarlierStageScriptsAreRemovedBeforeTheStageStarts) {
 
 TEST_F(StageSceneTest, NightPicturesAreLaidFromStage7AfterScreenOffset) {
   windows_ = {{0, "w_a_car"}, {5, "w_f_room"}, {6, "w_g_tent"}};
-  night_ = {{"w_a_car", named_sprite("night_a")}, {"w_missing", named_sprite("night_x")},
-            {"w_g_tent", named_sprite("night_g")}, {"w_f_room", named_sprite("night_f")}};
+  night_ = {{"w_a_car", named_sprite("night_a")},
+            {"w_missing", named_sprite("night_x")},
+            {"w_g_tent", named_sprite("night_g")},
+            {"w_f_room", named_sprite("night_f")}};
   auto sprite = [this](const char* path) {
     return engine.find(path, true)->get_component<eng::Image>()->sprite->name;
   };
@@ -106,8 +108,10 @@ TEST_F(StageSceneTest, NightPicturesAreLaidFromStage7AfterScreenOffset) {
     EXPECT_EQ(sprite("UPWindow/UpWindow/Hiddens/WinF/w_f_room"), night_stage ? "night_f" : "day");
     EXPECT_EQ(sprite("UPWindow/UpWindow/Hiddens/WinG/w_g_tent"), "day");  // never the tent's group
     EXPECT_TRUE(engine.find("UPWindow/UpWindow/Hiddens/WinA/w_a_car/obj1", true)->active_self());
-    EXPECT_EQ(engine.find("UPWindow/UpWindow/Hiddens/WinA/w_a_car/obj2", true)->active_self(), !night_stage);
-    EXPECT_EQ(engine.find("UPWindow/UpWindow/Hiddens/WinA/w_a_car/obj3", true)->active_self(), !night_stage);
+    EXPECT_EQ(engine.find("UPWindow/UpWindow/Hiddens/WinA/w_a_car/obj2", true)->active_self(),
+              !night_stage);
+    EXPECT_EQ(engine.find("UPWindow/UpWindow/Hiddens/WinA/w_a_car/obj3", true)->active_self(),
+              !night_stage);
   }
 }
 
@@ -144,8 +148,9 @@ TEST_F(StageSceneTest, TheInstallerBindsEveryIdBeforeTheScriptsWake) {
   EXPECT_EQ(bound("gameController"), director);
   EXPECT_EQ(bound("upitemController"), upitem);
   EXPECT_EQ(bound("QueryManager"), query);
-  EXPECT_EQ(bound("UpWindow"), engine.find("UPWindow/UpWindow"));
-  EXPECT_EQ(bound("c_fire_pit"), engine.find("Screen/Content/C/c_fire_pit")->get_component<c_fire_pit>());
+  EXPECT_EQ(bound("UpWindow"), engine.find("UPWindow/UpWindow", true));
+  EXPECT_EQ(bound("c_fire_pit"),
+            engine.find("Screen/Content/C/c_fire_pit")->get_component<c_fire_pit>());
   ASSERT_NE(bindings.lookup("bgmManager"), nullptr);
   EXPECT_EQ(bound("bgmManager"), nullptr);  // no music holder in this test
   ASSERT_NE(bindings.lookup("Screens"), nullptr);
@@ -168,8 +173,8 @@ TEST_F(StageSceneTest, PagerCallbacksSetTheCurrentAreaAndItsCaption) {
     const char* caption;  // the area label afterwards
   };
   const Case cases[] = {
-      {0, 2, "C", "正面"}, {1, 0, "E", "水池"}, {0, 7, "E", "水池"},  // outside the settings
-      {0, -1, "E", "水池"}, {1, 1, "E", "水池"},                      // no rule for that row
+      {0, 2, "C", "正面"},   {1, 0, "E", "水池"}, {0, 7, "E", "水池"},  // outside the settings
+      {0, -1, "E", "水池"},  {1, 1, "E", "水池"},                       // no rule for that row
       {3, 0, "G", "帐篷内"},
   };
   for (const Case& c : cases) {
@@ -191,7 +196,7 @@ TEST_F(StageSceneTest, PagerCallbacksSetTheCurrentAreaAndItsCaption) {
 TEST_F(StageSceneTest, RefWinReadsTheWindowGroupsByName) {
   load(1);
   EXPECT_EQ(root->RefWin(0).get(), upwin->WinA.get());
-  EXPECT_EQ(root->RefWin(6).get(), engine.find("UPWindow/UpWindow/Hiddens/WinG"));
+  EXPECT_EQ(root->RefWin(6).get(), engine.find("UPWindow/UpWindow/Hiddens/WinG", true));
   EXPECT_EQ(root->RefWin(7), nullptr);
   EXPECT_EQ(root->RefWin(-1), nullptr);
   // By name, as the stage scripts reach it.

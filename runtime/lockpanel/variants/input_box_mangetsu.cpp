@@ -19,9 +19,15 @@ void InputBoxMangetsu::Init() {
   SendSetupComplete();
 }
 
-void InputBoxMangetsu::Left() { Common(0, LeftSprites); }
-void InputBoxMangetsu::Mid() { Common(1, MidSprites); }
-void InputBoxMangetsu::Right() { Common(2, RightSprites); }
+void InputBoxMangetsu::Left() {
+  Common(0, LeftSprites);
+}
+void InputBoxMangetsu::Mid() {
+  Common(1, MidSprites);
+}
+void InputBoxMangetsu::Right() {
+  Common(2, RightSprites);
+}
 
 void InputBoxMangetsu::Common(int i, const std::vector<eng::SpritePtr>& list) {
   // With no pictures there is nothing to wrap at: the value only grows.

@@ -13,7 +13,8 @@ void InputBoxPenguin::Penguin(int i) {
   if (!valid_index(i)) return;
   int value = Locknums[i] = (Locknums[i] + 1) % 2;
   eng::SceneObject* disp = input_disps[i].get();
-  if (disp && disp->child_count() > 0) disp->child(0)->rect().scale.x = static_cast<float>(-(2 * value - 1));
+  if (disp && disp->child_count() > 0)
+    disp->child(0)->rect().scale.x = static_cast<float>(-(2 * value - 1));
   KeyCheck();
 }
 

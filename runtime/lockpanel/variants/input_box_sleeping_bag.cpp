@@ -12,7 +12,7 @@ namespace game {
 namespace {
 // Real time, so the flash ends also while the game's time scale is 0.
 constexpr double kFlashSeconds = 0.2;
-}
+}  // namespace
 
 void InputBoxSleepingBag::Init() {
   SetupPositions();
@@ -38,7 +38,12 @@ void InputBoxSleepingBag::Flash(int i) {
   if (!disp) return;
   engine()
       .service<eng::TweenManager>()
-      .delayed_call(kFlashSeconds, [disp] { if (disp) disp->set_active(false); }, eng::TweenClock::kReal)
+      .delayed_call(
+          kFlashSeconds,
+          [disp] {
+            if (disp) disp->set_active(false);
+          },
+          eng::TweenClock::kReal)
       .target(*disp);
 }
 

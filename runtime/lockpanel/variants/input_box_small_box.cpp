@@ -20,8 +20,10 @@ void InputBoxSmallBox::Init() {
 
 void InputBoxSmallBox::OnClick(int i, bool init) {
   if (!valid_index(i)) return;
-  if (!init) Locknums[i] = (Locknums[i] + 1) % 2;
-  size_t slot = static_cast<size_t>(2 * i + Locknums[i]);
+  // Checked access: the press is public and may come before the set-up.
+  int& value = Locknums.at(i);
+  if (!init) value = (value + 1) % 2;
+  size_t slot = static_cast<size_t>(2 * i + value);
   eng::Image* image = display_image(i);
   if (image && slot < AddressSprites.size()) image->override_sprite = AddressSprites[slot];
   if (!init) KeyCheck();

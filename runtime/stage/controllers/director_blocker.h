@@ -1,4 +1,4 @@
-// Raises the stage director's input blocker (its public property `bloker`) before the pager and
+// Raises the stage director's input blocker (its `bloker`) before the pager and
 // the zoom-window stack move something.
 #pragma once
 

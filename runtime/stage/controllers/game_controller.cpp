@@ -15,6 +15,7 @@
 #include "frontend/ui/utilitie.h"
 #include "runtime/data/main_controller.h"
 #include "runtime/data/query_manager.h"
+#include "runtime/data/records.h"
 #include "runtime/data/sheet_text.h"
 #include "runtime/stage/controllers/game_hooks.h"
 #include "runtime/stage/controllers/hint_controller.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr std::array<const char*, 13> kGoalTexts = {
     "寻找帐篷材料", "搭帐篷", "找到柴火", "点燃柴火", "点亮灯", "做饭", "烧水",
     "找到咖啡研磨机", "泡咖啡", "点燃篝火", "进入帐篷", "看书", "准备睡觉"};
-constexpr int kFlagNotYet = 9;
 constexpr const char* kTutorialResource = "Tutorial";
 
 void set_active(const eng::Ref<eng::SceneObject>& object, bool active) {
@@ -114,7 +114,8 @@ void GameController::start() {
   if (screenController) screenController->InitScreen();
   fademanager = &FadeManager::Instance(engine());
   stagemanager = live_stage_manager(engine());
-  if (!stagemanager) log().warning("GameController: no StageManager; the next stage cannot be counted");
+  if (!stagemanager)
+    log().warning("GameController: no StageManager; the next stage cannot be counted");
   if (eng::SceneObject* card = ChapterWindow.get()) {
     if (auto* image = card->get_component<eng::Image>()) image->set_alpha(1.0f);
     for (const char* part : {"st", "window"}) {
@@ -186,7 +187,8 @@ eng::Routine GameController::RainaudioWait() {
   }
   if (audiosources.empty()) audiosources.resize(1);
   audiosources[0] = source;
-  if (engine().service<eng::Preferences>().get_string(SoundManager::kMuteSettingKey, "OFF") == "ON") {
+  if (engine().service<eng::Preferences>().get_string(SoundManager::kMuteSettingKey, "OFF") ==
+      "ON") {
     source->pause();
   } else {
     source->play();
@@ -274,9 +276,13 @@ void GameController::SerifCommonShow(const std::string& text) {
   if (serifController) serifController->SerifCommonEvent(text);
 }
 
-void GameController::SerifShowBegin() { send_to_game(engine(), "SerifShowBeginrow"); }
+void GameController::SerifShowBegin() {
+  send_to_game(engine(), "SerifShowBeginrow");
+}
 
-void GameController::SerifShowNow(int row) { send_to_game(engine(), "SerifShowNowrow", {row}); }
+void GameController::SerifShowNow(int row) {
+  send_to_game(engine(), "SerifShowNowrow", {row});
+}
 
 void GameController::SerifShowFinish(int row) {
   UnsubscribeRelays();
@@ -297,10 +303,12 @@ void GameController::OnStageClearEvent() {
     return;
   }
   if (QueryManager* query = queryManager.get()) {
-    if (query->GetStageClearFlg(StageNo) == kFlagNotYet) fire_log(engine(), "stage_" + std::to_string(StageNo) + "_clear");
+    if (query->GetStageClearFlg(StageNo) == kFlagNotYet)
+      fire_log(engine(), "stage_" + std::to_string(StageNo) + "_clear");
     query->SetStageClearFlg(StageNo);
   } else {
-    log().error("GameController: no query layer; the clear of stage " + std::to_string(StageNo) + " is not stored");
+    log().error("GameController: no query layer; the clear of stage " + std::to_string(StageNo) +
+                " is not stored");
   }
   if (StageNo == kReviewStage) {
     if (ReviewManager* review = ReviewManager::Instance(engine())) {
@@ -331,7 +339,8 @@ eng::Routine GameController::ResultWindowShow(float interval) {
   double t = 0;
   while (t <= interval) {
     const double alpha = interval > 0 ? t / interval : 1.0;
-    if (eng::Image* shown = image.get()) shown->set_alpha(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+    if (eng::Image* shown = image.get())
+      shown->set_alpha(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
     t += engine().time().delta_time();
     co_await eng::next_frame();
   }
@@ -366,18 +375,25 @@ void GameController::NextStage() {
 }
 
 void GameController::LoadScene(const std::string& scene) {
-  if (FadeManager* fader = fademanager.get()) {
-    fader->LoadScene(scene, kSceneFadeSeconds);
-  } else {
-    FadeManager::Instance(engine()).LoadScene(scene, kSceneFadeSeconds);
-  }
+  FadeManager* fader = fademanager ? fademanager.get() : &FadeManager::Instance(engine());
+  fader->LoadScene(scene, kSceneFadeSeconds);
 }
 
-void GameController::GoTitle() { LoadScene("TitleScene"); }
-void GameController::GoStageSelect() { LoadScene("StageSelectScene"); }
-void GameController::NextEscapeStage() { LoadScene("Stage" + std::to_string(StageNo)); }
-void GameController::NextMinigameStage() { LoadScene("Stage" + std::to_string(StageNo + 1) + "_Mini1"); }
-void GameController::CallStageClear() { send_to_game(engine(), "EscapeClearEvent"); }
+void GameController::GoTitle() {
+  LoadScene("TitleScene");
+}
+void GameController::GoStageSelect() {
+  LoadScene("StageSelectScene");
+}
+void GameController::NextEscapeStage() {
+  LoadScene("Stage" + std::to_string(StageNo));
+}
+void GameController::NextMinigameStage() {
+  LoadScene("Stage" + std::to_string(StageNo + 1) + "_Mini1");
+}
+void GameController::CallStageClear() {
+  send_to_game(engine(), "EscapeClearEvent");
+}
 
 // ---- readiness reports
 
@@ -433,9 +449,15 @@ void GameController::HintWindowClose() {
   SetHiddenObjects(true);
 }
 
-void GameController::TutotialShow() { ShowTutorial(&Tutotial::Nextbtnhide); }
-void GameController::TutotialShow2() { ShowTutorial(&Tutotial::patarn2Show); }
-void GameController::TutotialShow3() { ShowTutorial(&Tutotial::patarn3Show); }
+void GameController::TutotialShow() {
+  ShowTutorial(&Tutotial::Nextbtnhide);
+}
+void GameController::TutotialShow2() {
+  ShowTutorial(&Tutotial::patarn2Show);
+}
+void GameController::TutotialShow3() {
+  ShowTutorial(&Tutotial::patarn3Show);
+}
 
 void GameController::ShowTutorial(void (Tutotial::*page)()) {
   MainController::PlaySE_UI_btn(engine());
@@ -466,7 +488,8 @@ std::string GameController::StartMessageShow(int stage) {
 }
 
 void GameController::RainActive(bool active) {
-  if (eng::SceneObject* rain = rainprefab2d.get()) rain->rect().scale = active ? eng::Vec2{1, 1} : eng::Vec2{0, 0};
+  if (eng::SceneObject* rain = rainprefab2d.get())
+    rain->rect().scale = active ? eng::Vec2{1, 1} : eng::Vec2{0, 0};
 }
 
 eng::Ref<eng::Button> GameController::AddButton(eng::Ref<eng::SceneObject> target) {
@@ -481,14 +504,20 @@ void GameController::LocationMove(const std::string& move) {
   const int n = screenController->now_screen;
   int target = 0;
   if (move == "left") {
-    if (n == 3) target = 2;
-    else if (n == 7) target = 6;
-    else return;
+    if (n == 3)
+      target = 2;
+    else if (n == 7)
+      target = 6;
+    else
+      return;
   } else if (move == "right") {
     log().debug(std::to_string(n));
-    if (n == 0) target = 1;
-    else if (n == 6) target = 7;
-    else return;
+    if (n == 0)
+      target = 1;
+    else if (n == 6)
+      target = 7;
+    else
+      return;
   } else if (move == "center") {
     if (n != 1) return;
     target = 0;
@@ -504,8 +533,12 @@ void GameController::LocationMove(const std::string& move) {
 void GameController::MoveBtnHide() {
   if (screenController) screenController->MoveBtnHide();
 }
-void GameController::StageClearUPWindowCloseEvent() { MoveBtnHide(); }
-void GameController::EscapeStageClearEvent() { MoveBtnHide(); }
+void GameController::StageClearUPWindowCloseEvent() {
+  MoveBtnHide();
+}
+void GameController::EscapeStageClearEvent() {
+  MoveBtnHide();
+}
 
 eng::Routine GameController::CoroutineTimer(float seconds) {
   co_await eng::wait_seconds(seconds);

@@ -145,7 +145,9 @@ void HintController::HintLoad() {
     remote_token_ = httpcsvloader->HintCompleteHandler.add([self](const std::optional<std::string>& text) {
       HintController* hints = self.get();
       if (!hints) return;
-      if (hints->remote_token_) hints->httpcsvloader->HintCompleteHandler.remove(*hints->remote_token_);
+      if (hints->remote_token_ && hints->httpcsvloader) {
+        hints->httpcsvloader->HintCompleteHandler.remove(*hints->remote_token_);
+      }
       hints->remote_token_.reset();
       if (!text) hints->log().error("HintController: the sheet loader delivered no hint text");
       hints->CSVHintLoaded(text.value_or(""));
@@ -212,13 +214,13 @@ void HintController::CsVHintLoadedMake() {
     if (picture >= answersprites.size()) log().error("HintController: no answer picture " + std::to_string(picture));
     if (AnswerView) AnswerView->sprite = picture < answersprites.size() ? answersprites[picture] : nullptr;
     SetAnswerText("");
-    ApplyTabRule();
+    ApplyTabRule(n);
   }
   if (!answertxtlist.empty()) {
     isTextKotaeReward = true;
     if (AnswerView) AnswerView->sprite = nullptr;
     SetAnswerText(answertxtlist[0]);
-    ApplyTabRule();
+    ApplyTabRule(n);
   }
   if (answerlist.empty() && answertxtlist.empty()) {
     isTextKotaeReward = false;
@@ -230,9 +232,8 @@ void HintController::CsVHintLoadedMake() {
   if (gameController) gameController->CSVLoadHintComplete();
 }
 
-void HintController::ApplyTabRule() {
-  const int n = querymanager ? querymanager->GetNoClearHintno(CurrentStage()) : 0;
-  const bool unlocked = querymanager && querymanager->GetProgressHint(n) == kUnlocked;
+void HintController::ApplyTabRule(int n) {
+  const bool unlocked = querymanager && querymanager->GetProgressHint(n) == kFlagDone;
   set_active(HintTabBtn, unlocked);
   set_active(KotaeTabBtn, unlocked);
   if (!unlocked) isnowshow_hint = true;
@@ -240,18 +241,18 @@ void HintController::ApplyTabRule() {
 
 void HintController::Init() {
   hint_no = querymanager ? querymanager->GetNoClearHintno(CurrentStage()) : 0;
-  isHint = querymanager ? querymanager->GetProgressHint(hint_no) : kLocked;
-  isAnswer = querymanager ? querymanager->GetProgressAnswer(hint_no) : kLocked;
-  if (isHint == kLocked) {
+  isHint = querymanager ? querymanager->GetProgressHint(hint_no) : kFlagNotYet;
+  isAnswer = querymanager ? querymanager->GetProgressAnswer(hint_no) : kFlagNotYet;
+  if (isHint == kFlagNotYet) {
     set_active(Front, false);
     set_active(box, true);
-  } else if (isHint == kUnlocked) {
+  } else if (isHint == kFlagDone) {
     set_active(box, false);
     set_active(Front, true);
   }
-  if (isAnswer == kLocked && !isnowshow_hint) {
+  if (isAnswer == kFlagNotYet && !isnowshow_hint) {
     set_active(Front, false);
-  } else if (isAnswer == kUnlocked && !isnowshow_hint) {
+  } else if (isAnswer == kFlagDone && !isnowshow_hint) {
     set_active(AnswerView, true);
   } else {
     set_active(AnswerView, false);
@@ -276,7 +277,7 @@ void HintController::HintTab() {
   set_active(box_kotae, false);
   set_active(AnswerView, false);
   if (eng::SceneObject* text = AnswerText()) text->set_active(false);
-  if (isHint == kLocked) set_active(box, true);
+  if (isHint == kFlagNotYet) set_active(box, true);
   isnowshow_hint = true;
   set_active(Front, true);
 }
@@ -285,7 +286,7 @@ void HintController::KotaeTab() {
   set_active(HintTabBtn, true);
   set_active(KotaeTabBtn, true);
   SetTabSprites(KotaeTabBtn, HintTabBtn);
-  if (isAnswer == kUnlocked) {
+  if (isAnswer == kFlagDone) {
     set_active(Front, true);
     set_active(AnswerView, true);
     if (eng::SceneObject* text = AnswerText()) text->set_active(true);

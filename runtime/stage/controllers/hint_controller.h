@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "frontend/ads/video_ads.h"
 #include "runtime/data/csv_reader.h"
+#include "runtime/data/records.h"
 
 namespace game {
 
@@ -28,8 +29,6 @@ class HintController : public eng::Behaviour {
  public:
   static constexpr const char* kSheetName = "HINT";
   static constexpr double kCheckSeconds = 0.1;
-  static constexpr int kLocked = 9;
-  static constexpr int kUnlocked = 1;
 
   HintController() = default;
   static void describe(eng::ClassBuilder<HintController>& c);
@@ -67,8 +66,8 @@ class HintController : public eng::Behaviour {
   SheetRows res;
   std::vector<std::string> hintlist, answerlist, answertxtlist, progresslist;
   int hint_no = 0;
-  int isHint = kLocked;
-  int isAnswer = kLocked;
+  int isHint = kFlagNotYet;
+  int isAnswer = kFlagNotYet;
   // The hint tab is the one shown.
   bool isnowshow_hint = true;
   // Which unlock the current video is for.
@@ -100,7 +99,8 @@ class HintController : public eng::Behaviour {
 
  private:
   eng::Routine PrepareCheck();
-  void ApplyTabRule();
+  // Both tabs when the hint of step `n` is unlocked; none (and the hint tab shown) otherwise.
+  void ApplyTabRule(int n);
   void Unlock();
   int CurrentStage();
   eng::SceneObject* AnswerText() const;

@@ -39,11 +39,9 @@ void ItemController::describe(eng::ClassBuilder<ItemController>& c) {
       .property("ItemFocusObj", &ItemController::ItemFocusObj)
       .property("ItemBoxs", &ItemController::ItemBoxs)
       .op("InitItem", &ItemController::InitItem)
-      .op("ItemGet", static_cast<void (ItemController::*)(const std::string&, const ObjectList&, bool)>(
-                         &ItemController::ItemGet))
-      .op("ItemUse", &ItemController::ItemUse)
-      .op("ItemUsed", static_cast<void (ItemController::*)(eng::SceneObject*)>(&ItemController::ItemUsed))
-      .op("ItemUsedWithoutConsume", &ItemController::ItemUsedWithoutConsume)
+      .op("ItemGet",
+          static_cast<void (ItemController::*)(const std::string&, const ObjectList&, bool)>(
+              &ItemController::ItemGet))
       .op("hiddenCloseButton", &ItemController::hiddenCloseButton)
       .op("showCloseButton", &ItemController::showCloseButton);
 }
@@ -147,8 +145,8 @@ void ItemController::ItemGet(const std::string& name, const ObjectList& delobj, 
 
 void ItemController::ItemUse(eng::SceneObject* obj) {
   if (!obj) return;
-  for (eng::SceneObject* box : {box0.get(), box1.get(), box2.get(), box3.get(), box4.get(), box5.get(),
-                                box6.get(), box7.get(), box8.get(), box9.get()}) {
+  for (eng::SceneObject* box : {box0.get(), box1.get(), box2.get(), box3.get(), box4.get(),
+                                box5.get(), box6.get(), box7.get(), box8.get(), box9.get()}) {
     set_box_sprite(box, itemFocusOffSprite);
   }
   eng::SceneObject* hiddens = UpItem ? UpItem->find_child("Hiddens") : nullptr;
@@ -176,7 +174,9 @@ void ItemController::ItemUse(eng::SceneObject* obj) {
 
 // ---- consuming
 
-void ItemController::ItemUsed(eng::SceneObject* obj) { ItemUsed(obj, true); }
+void ItemController::ItemUsed(eng::SceneObject* obj) {
+  ItemUsed(obj, true);
+}
 
 void ItemController::ItemUsed(eng::SceneObject* obj, bool is_Se) {
   const int k = carried_box(obj, "ItemUsed");
@@ -211,11 +211,13 @@ void ItemController::ItemUsedWithoutDestroy(eng::SceneObject* obj) {
 // ---- the close-up's close button and small helpers
 
 void ItemController::hiddenCloseButton() {
-  if (eng::SceneObject* close = UpItem ? UpItem->find_child("Close") : nullptr) close->set_active(false);
+  if (eng::SceneObject* close = UpItem ? UpItem->find_child("Close") : nullptr)
+    close->set_active(false);
 }
 
 void ItemController::showCloseButton() {
-  if (eng::SceneObject* close = UpItem ? UpItem->find_child("Close") : nullptr) close->set_active(true);
+  if (eng::SceneObject* close = UpItem ? UpItem->find_child("Close") : nullptr)
+    close->set_active(true);
 }
 
 void ItemController::SetOpacity(eng::Image* image, float alpha) {
@@ -359,7 +361,9 @@ eng::SceneObject* ItemController::put_pool_icon_in_box(const std::string& name) 
   return icon;
 }
 
-void ItemController::play_se(const char* name) { SoundManager::Instance(engine()).playSE(name, 0); }
+void ItemController::play_se(const char* name) {
+  SoundManager::Instance(engine()).playSE(name, 0);
+}
 
 void ItemController::call_director(const char* operation, const std::vector<eng::Value>& args) {
   if (!gamecontroller) {

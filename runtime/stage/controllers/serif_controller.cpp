@@ -93,7 +93,9 @@ void SerifController::loadSerif(int stage) {
       remote_token_ = httpcsvloader->CompleteHandler.add([self](const std::optional<std::string>& text) {
         SerifController* serif = self.get();
         if (!serif) return;
-        if (serif->remote_token_) serif->httpcsvloader->CompleteHandler.remove(*serif->remote_token_);
+        if (serif->remote_token_ && serif->httpcsvloader) {
+          serif->httpcsvloader->CompleteHandler.remove(*serif->remote_token_);
+        }
         serif->remote_token_.reset();
         if (!text) serif->log().error("SerifController: the sheet loader delivered no dialogue text");
         serif->CSVLoaded(text.value_or(""));

@@ -9,6 +9,7 @@
 #include "runtime/data/main_controller.h"
 #include "runtime/data/query_manager.h"
 #include "runtime/stage/controllers/director_blocker.h"
+#include "runtime/stage/controllers/game_controller.h"
 
 namespace game {
 
@@ -75,7 +76,8 @@ void UpitemController::bind_children() {
   if (!UpItem) return;
   for (const auto& child : UpItem->children()) {
     const eng::Property* property = class_info().find_property(child->name());
-    if (property && property->set) property->set(*this, eng::Value(eng::Ref<eng::SceneObject>(child.get())));
+    if (property && property->set)
+      property->set(*this, eng::Value(eng::Ref<eng::SceneObject>(child.get())));
   }
 }
 
@@ -144,8 +146,8 @@ void UpitemController::do1(eng::SceneObject* src, eng::SceneObject* dst) {
   log_step("do1", "（通常）遷移元「" + src->name() + "」からオブジェクト「" + currentObjectName +
                       "」を遷移先「" + dst->name() + "」へ移します。");
   if (!view) {
-    log_step("do1", "（例外）遷移元「" + src->name() + "」に指定のオブジェクト「" + currentObjectName +
-                        "」が存在しません。");
+    log_step("do1", "（例外）遷移元「" + src->name() + "」に指定のオブジェクト「" +
+                        currentObjectName + "」が存在しません。");
     return;
   }
   view->set_parent(dst);

@@ -25,8 +25,6 @@ class UpwinController : public eng::Behaviour {
   ENGINE_CLASS(UpwinController, eng::Behaviour)
 
  public:
-  // A callback taking the controller.
-  using OnCompleteDelegate = std::function<void(UpwinController&)>;
   static constexpr const char* kTag = "UpwinController";
 
   UpwinController() = default;

@@ -46,7 +46,8 @@ void FadeManager::describe(eng::ClassBuilder<FadeManager>& c) {
 
 void FadeManager::LoadScene(const std::string& scene, float interval) {
   if (transitioning_) {
-    log().warning("FadeManager: LoadScene(\"" + scene + "\") ignored: a scene transition is running");
+    log().warning("FadeManager: LoadScene(\"" + scene +
+                  "\") ignored: a scene transition is running");
     return;
   }
   OldScene = engine().active_scene_name();
@@ -59,7 +60,8 @@ void FadeManager::LoadScene(const std::string& scene, float interval) {
 
 void FadeManager::MiniLoadScene(const std::string& scene, float interval) {
   if (transitioning_) {
-    log().warning("FadeManager: MiniLoadScene(\"" + scene + "\") ignored: a scene transition is running");
+    log().warning("FadeManager: MiniLoadScene(\"" + scene +
+                  "\") ignored: a scene transition is running");
     return;
   }
   OldScene = engine().active_scene_name();
@@ -125,9 +127,10 @@ void FadeManager::InterstitialCall() {
   // The facade raises the result on a later main-thread turn, so subscribing now loses nothing.
   eng::Ref<FadeManager> self(this);
   ads_ = ads;
-  ads_token_ = ads.onInterstitialHandler.add([self](VideoAds* sender, VideoAds::INTERSTITIAL_RESULT result) {
-    if (FadeManager* fader = self.get()) fader->InterstitialHandler(sender, result);
-  });
+  ads_token_ =
+      ads.onInterstitialHandler.add([self](VideoAds* sender, VideoAds::INTERSTITIAL_RESULT result) {
+        if (FadeManager* fader = self.get()) fader->InterstitialHandler(sender, result);
+      });
 }
 
 void FadeManager::InterstitialHandler(VideoAds*, VideoAds::INTERSTITIAL_RESULT result) {
@@ -144,7 +147,9 @@ void FadeManager::InterstitialHandler(VideoAds*, VideoAds::INTERSTITIAL_RESULT r
   Utilitie::FireLog(engine(), "InterstitiailCall");
 }
 
-void FadeManager::StartFadeIn() { start_routine(OnSceneLoadedAds(), "OnSceneLoadedAds"); }
+void FadeManager::StartFadeIn() {
+  start_routine(OnSceneLoadedAds(), "OnSceneLoadedAds");
+}
 
 eng::Routine FadeManager::OnSceneLoadedAds() {
   // A fixed length, whatever interval the fade-out had.

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void FadeSample::FadeScene() { FadeManager::Instance(engine()).LoadScene("Scene1", kFadeSeconds); }
+void FadeSample::FadeScene() {
+  FadeManager::Instance(engine()).LoadScene("Scene1", kFadeSeconds);
+}
 
 }  // namespace game

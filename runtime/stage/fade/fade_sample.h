@@ -13,7 +13,9 @@ class FadeSample : public eng::Behaviour {
   static constexpr float kFadeSeconds = 2.0f;
 
   FadeSample() = default;
-  static void describe(eng::ClassBuilder<FadeSample>& c) { c.op("FadeScene", &FadeSample::FadeScene); }
+  static void describe(eng::ClassBuilder<FadeSample>& c) {
+    c.op("FadeScene", &FadeSample::FadeScene);
+  }
 
   void FadeScene();
 };
