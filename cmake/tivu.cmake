@@ -13,3 +13,17 @@ function(tivu_sources out)
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# Precompiled headers: the standard library, JSON and the engine core that nearly every file of
+# ours includes; test programs add GoogleTest. Keeps the two CI builds short.
+function(tivu_pch target)
+  set(headers <algorithm> <functional> <map> <memory> <optional> <string> <string_view>
+    <vector> <nlohmann/json.hpp>)
+  if(NOT target STREQUAL "engine")
+    list(APPEND headers "${PROJECT_SOURCE_DIR}/engine/core/engine.h")
+  endif()
+  if(ARGN)
+    list(APPEND headers ${ARGN})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()

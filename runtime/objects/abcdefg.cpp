@@ -156,7 +156,9 @@ void ABCDEFG::attachTrigger(eng::SceneObject& child,
                                                std::move(callback));
 }
 
-void ABCDEFG::action(eng::PointerEventData& data) { actionTask(data.hit.get()); }
+void ABCDEFG::action(eng::PointerEventData& data) {
+  actionTask(data.hit.get());
+}
 
 // ---- tap dispatch
 
@@ -201,12 +203,15 @@ void ABCDEFG::dispatch_get(eng::SceneObject& obj) {
     if (eng::has_operation(*script, "ShouldTask")) {
       eng::CallResult asked = eng::call(*script, "ShouldTask");
       std::optional<bool> answer = asked.done() ? asked.value.as<bool>() : std::nullopt;
-      if (!answer) return log_hook_failure(obj, "ShouldTask", asked.done() ? "no flag answered" : asked.error);
+      if (!answer)
+        return log_hook_failure(obj, "ShouldTask", asked.done() ? "no flag answered" : asked.error);
       if (!*answer) return;
     }
     eng::CallResult list = eng::read_property(*script, "DeleteObjects");
-    if (list.status == eng::CallStatus::kNoSuchOperation) list = eng::read_property(*script, "Delobjctes");
-    if (list.status == eng::CallStatus::kFailed) return log_hook_failure(obj, "DeleteObjects", list.error);
+    if (list.status == eng::CallStatus::kNoSuchOperation)
+      list = eng::read_property(*script, "Delobjctes");
+    if (list.status == eng::CallStatus::kFailed)
+      return log_hook_failure(obj, "DeleteObjects", list.error);
     if (list.done()) {
       // The last script with a list decides; a value that is no list of objects means none.
       auto objects = list.value.kind() == eng::Value::Kind::kList
@@ -227,10 +232,12 @@ void ABCDEFG::dispatch_gimmick(eng::SceneObject& obj) {
   const std::string name = obj.name();
   upwinController->push(name, kWindowPrefix);
   eng::SceneObject* root = UpWindow.get();
-  eng::SceneObject* shown = root ? root->find("Show/" + std::string(kWindowPrefix) + name) : nullptr;
+  eng::SceneObject* shown =
+      root ? root->find("Show/" + std::string(kWindowPrefix) + name) : nullptr;
   if (!shown) return;
   eng::CallResult result = eng::call_first(*shown, "Gimmick");
-  if (result.status != eng::CallStatus::kDone && result.status != eng::CallStatus::kNoSuchOperation) {
+  if (result.status != eng::CallStatus::kDone &&
+      result.status != eng::CallStatus::kNoSuchOperation) {
     log_hook_failure(*shown, "Gimmick", result.error);
   }
 }
@@ -252,7 +259,8 @@ std::optional<bool> ABCDEFG::CheckExec(eng::SceneObject& obj, const std::string&
 
 void ABCDEFG::log_hook_failure(const eng::SceneObject& obj, const std::string& hook,
                                const std::string& why) {
-  log().error(class_name() + ": " + hook + " on \"" + obj.name() + "\" failed, the tap ends: " + why);
+  log().error(class_name() + ": " + hook + " on \"" + obj.name() +
+              "\" failed, the tap ends: " + why);
 }
 
 // ---- state hand-over
@@ -270,7 +278,8 @@ void ABCDEFG::recursion(eng::SceneObject* parent) {
     if (const ObjectDataSource* row = row_named(state_key(child->name()))) {
       eng::SendResult sent = eng::send_to_all(*child, "Init", {row->stat});
       for (const auto& failure : sent.failures) {
-        log().warning(class_name() + ": Init on \"" + child->name() + "\" failed: " + failure.error);
+        log().warning(class_name() + ": Init on \"" + child->name() +
+                      "\" failed: " + failure.error);
       }
     }
     if (child->child_count() > 0) recursion(child);

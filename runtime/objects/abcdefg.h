@@ -122,7 +122,8 @@ class ABCDEFG : public eng::Behaviour {
   void dispatch_get(eng::SceneObject& obj);
   void dispatch_gimmick(eng::SceneObject& obj);
   // Logs a hook call that failed; the tap ends there.
-  void log_hook_failure(const eng::SceneObject& obj, const std::string& hook, const std::string& why);
+  void log_hook_failure(const eng::SceneObject& obj, const std::string& hook,
+                        const std::string& why);
 };
 
 }  // namespace game

@@ -29,7 +29,9 @@ namespace areastest {
 using enginetest::Journal;
 using Lines = std::vector<std::string>;
 
-inline Journal& journal(eng::Engine& engine) { return engine.service<Journal>(); }
+inline Journal& journal(eng::Engine& engine) {
+  return engine.service<Journal>();
+}
 
 // Throws when `hook` is the one the scene names in `fail`.
 inline void maybe_fail(const std::string& fail, const char* hook) {
@@ -57,9 +59,9 @@ class AreaScript : public game::ABCDEFG {
   const Rows& rows() const { return sourceStore; }
 };
 
-#define AREA_SCRIPT(Letter)                 \
-  class Letter : public AreaScript {        \
-    ENGINE_CLASS(Letter, AreaScript)        \
+#define AREA_SCRIPT(Letter)          \
+  class Letter : public AreaScript { \
+    ENGINE_CLASS(Letter, AreaScript) \
   };
 AREA_SCRIPT(A)
 AREA_SCRIPT(B)
@@ -176,7 +178,9 @@ class PagerRecorder : public eng::Behaviour, public game::ScreenDelegate {
   void OnCompleteMove(game::ScreenController&, int index) override { add("complete", index); }
 
  private:
-  void add(const char* what, int index) { journal(engine()).add(std::string(what) + " " + std::to_string(index)); }
+  void add(const char* what, int index) {
+    journal(engine()).add(std::string(what) + " " + std::to_string(index));
+  }
 };
 
 // Records the window stack's callbacks by name.
@@ -235,8 +239,10 @@ class AreasTest : public testsupport::GameDataTest {
     registry.add<OldGetHook>();
     registry.add<PagerRecorder>();
     registry.add<StackRecorder>();
-    const auto file = std::filesystem::path(TIVU_SOURCE_DIR) / "tests/fixtures/areas/stage.scene.json";
-    engine.service<eng::SceneLoader>().add_scene("Stage", "stage.scene.json", eng::read_file(file).value_or(""));
+    const auto file =
+        std::filesystem::path(TIVU_SOURCE_DIR) / "tests/fixtures/areas/stage.scene.json";
+    engine.service<eng::SceneLoader>().add_scene("Stage", "stage.scene.json",
+                                                 eng::read_file(file).value_or(""));
   }
 
   // Loads the scene and steps its first frame: every script has started.
@@ -304,7 +310,8 @@ class AreasTest : public testsupport::GameDataTest {
   }
   bool logged_error(const std::string& part) const {
     for (const auto& line : engine.log().captured()) {
-      if (line.level == eng::LogLevel::kError && line.text.find(part) != std::string::npos) return true;
+      if (line.level == eng::LogLevel::kError && line.text.find(part) != std::string::npos)
+        return true;
     }
     return false;
   }

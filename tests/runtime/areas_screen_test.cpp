@@ -31,15 +31,17 @@ TEST_F(AreaScreenTest, LoadsTheRowsOfItsOwnSection) {
 TEST_F(AreaScreenTest, DispatchesATapByTheRowsAction) {
   struct Case {
     const char* object;
-    Lines hooks;      // what the object's and the window's scripts were told, in order
-    Lines stack;      // the window stack afterwards
+    Lines hooks;  // what the object's and the window's scripts were told, in order
+    Lines stack;  // the window stack afterwards
   };
   const Case cases[] = {
       {"lamp",
        {"lamp.PrepareTask", "lamp.CheckExec", "w_lamp.awake", "knob.awake", "w_lamp.getConditions",
         "w_lamp.execAnimation", "w_lamp.OnShow"},
        {"w_lamp"}},
-      {"gear", {"w_gear.awake", "w_gear.getConditions", "w_gear.execAnimation", "w_gear.OnShow", "w_gear.Gimmick"},
+      {"gear",
+       {"w_gear.awake", "w_gear.getConditions", "w_gear.execAnimation", "w_gear.OnShow",
+        "w_gear.Gimmick"},
        {"w_gear"}},
       {"panel", {}, {}},
       {"arrow", {}, {}},
@@ -59,8 +61,9 @@ TEST_F(AreaScreenTest, DispatchesATapByTheRowsAction) {
 
 TEST_F(AreaScreenTest, APickUpAsksEveryScriptInOrderAndTheLastDeleteListDecides) {
   tap(page("box"));
-  EXPECT_EQ(take_with("box."), (Lines{"box.first.ShouldTask", "box.first.DeleteObjects", "box.first.OptionalTask",
-                                      "box.last.ShouldTask", "box.last.DeleteObjects", "box.last.OptionalTask"}));
+  EXPECT_EQ(take_with("box."),
+            (Lines{"box.first.ShouldTask", "box.first.DeleteObjects", "box.first.OptionalTask",
+                   "box.last.ShouldTask", "box.last.DeleteObjects", "box.last.OptionalTask"}));
   EXPECT_EQ(find(page("box")), nullptr);
   EXPECT_NE(find(page("crumb")), nullptr);
   EXPECT_EQ(query->GetObjectData("box"), "AVAILABLE");
@@ -80,8 +83,8 @@ TEST_F(AreaScreenTest, PickUpsWithANullOrAnOlderDeleteList) {
 
 TEST_F(AreaScreenTest, ShouldTaskFalseCancelsThePickUpAfterEarlierOptionalTasks) {
   tap(page("cup"));
-  EXPECT_EQ(take_with("cup."),
-            (Lines{"cup.first.ShouldTask", "cup.first.DeleteObjects", "cup.first.OptionalTask", "cup.second.ShouldTask"}));
+  EXPECT_EQ(take_with("cup."), (Lines{"cup.first.ShouldTask", "cup.first.DeleteObjects",
+                                      "cup.first.OptionalTask", "cup.second.ShouldTask"}));
   EXPECT_NE(find(page("cup")), nullptr);
   EXPECT_EQ(query->GetObjectData("cup"), "");
   EXPECT_EQ(holder_of("UI/Itembox/Hiddenbox/cup"), "Hiddenbox");
@@ -96,7 +99,8 @@ TEST_F(AreaScreenTest, CheckExecFalseKeepsTheWindowShutAndTwoTriggersDispatchTwi
   EXPECT_EQ(find(book)->get_components<eng::EventTrigger>().size(), 2u);
   take();
   tap(book);
-  EXPECT_EQ(take_with("book."), (Lines{"book.PrepareTask", "book.CheckExec", "book.PrepareTask", "book.CheckExec"}));
+  EXPECT_EQ(take_with("book."),
+            (Lines{"book.PrepareTask", "book.CheckExec", "book.PrepareTask", "book.CheckExec"}));
   EXPECT_EQ(upwin->LIFO, Lines{"w_shelf_open"});
 }
 
@@ -112,7 +116,8 @@ TEST_F(AreaScreenTest, APressOnAChildIsDispatchedUnderTheChildsName) {
 
 TEST_F(AreaScreenTest, AnOpenedCodeLockAnswersAsTheRowAWindow) {
   tap(page("a_window_input_box"));
-  EXPECT_EQ(take_with("a_window_input_box."), (Lines{"a_window_input_box.PrepareTask", "a_window_input_box.CheckExec"}));
+  EXPECT_EQ(take_with("a_window_input_box."),
+            (Lines{"a_window_input_box.PrepareTask", "a_window_input_box.CheckExec"}));
   EXPECT_TRUE(upwin->LIFO.empty());
   EXPECT_TRUE(logged("UpwinController/attach: （例外）WinAにw_a_window_input_boxが存在しません。"));
 
@@ -134,7 +139,9 @@ TEST_F(AreaScreenTest, AFailingHookEndsThatTapWithAnErrorLog) {
       {"lamp", "PrepareTask", {"lamp.PrepareTask"}},
       {"lamp", "CheckExec", {"lamp.PrepareTask", "lamp.CheckExec"}},
       {"box", "DeleteObjects", {"box.first.ShouldTask", "box.first.DeleteObjects"}},
-      {"box", "OptionalTask", {"box.first.ShouldTask", "box.first.DeleteObjects", "box.first.OptionalTask"}},
+      {"box",
+       "OptionalTask",
+       {"box.first.ShouldTask", "box.first.DeleteObjects", "box.first.OptionalTask"}},
   };
   for (const Case& c : cases) {
     engine.log().clear_capture();
@@ -143,7 +150,8 @@ TEST_F(AreaScreenTest, AFailingHookEndsThatTapWithAnErrorLog) {
     if (auto* get = component<GetHook>(page(c.object))) get->fail = c.hook;
     tap(page(c.object));
     EXPECT_EQ(take_with(std::string(c.object) + "."), c.hooks) << c.hook;
-    EXPECT_TRUE(logged_error(std::string(c.hook) + " on \"" + c.object + "\" failed, the tap ends")) << c.hook;
+    EXPECT_TRUE(logged_error(std::string(c.hook) + " on \"" + c.object + "\" failed, the tap ends"))
+        << c.hook;
     EXPECT_TRUE(upwin->LIFO.empty()) << c.hook;
     EXPECT_EQ(query->GetObjectData(c.object), before) << c.hook;
   }
@@ -170,15 +178,16 @@ TEST_F(HandOverTest, EveryObjectNamedLikeARowGetsItsStateWindowsIncluded) {
   lamp->add_component<WinHook>();
   take();
   component<A>("UI/Screen/Content/A")->InitDataSource();
-  EXPECT_EQ(take_with(".Init("),
-            (Lines{"lamp.Init(OPEN)", "lamp.Init(OPEN)", "gear.Init()", "panel.Init()", "arrow.Init()",
-                   // "a_window_input_box" loses the "w_" of "window": no row has that key.
-                   "shelf_open.Init()", "chest.Init()", "ghost.Init()",
-                   // "pw_ot" without its first "w_" is "pot".
-                   "pw_ot.Init(USED)",
-                   // The window group: "w_w_lamp" is "w_lamp", which has no row.
-                   "w_lamp.Init(OPEN)", "knob.Init()", "w_knob.Init()", "w_shelf_open.Init()", "book.Init()",
-                   "w_gear.Init()", "w_a_window.Init()"}));
+  EXPECT_EQ(
+      take_with(".Init("),
+      (Lines{"lamp.Init(OPEN)", "lamp.Init(OPEN)", "gear.Init()", "panel.Init()", "arrow.Init()",
+             // "a_window_input_box" loses the "w_" of "window": no row has that key.
+             "shelf_open.Init()", "chest.Init()", "ghost.Init()",
+             // "pw_ot" without its first "w_" is "pot".
+             "pw_ot.Init(USED)",
+             // The window group: "w_w_lamp" is "w_lamp", which has no row.
+             "w_lamp.Init(OPEN)", "knob.Init()", "w_knob.Init()", "w_shelf_open.Init()",
+             "book.Init()", "w_gear.Init()", "w_a_window.Init()"}));
   EXPECT_TRUE(logged("A: Init on \"lamp\" failed"));
   // The windows wait in an inactive group: they were handed their state without waking.
   auto* window = component<WinHook>("UPWindow/UpWindow/Hiddens/WinA/w_lamp");

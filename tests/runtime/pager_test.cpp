@@ -42,7 +42,8 @@ class PagerTest : public AreasTest {
   }
   Lines pages_in(const char* holder) const {
     Lines out;
-    for (auto& child : find(std::string("UI/Screen/") + holder)->children()) out.push_back(child->name());
+    for (auto& child : find(std::string("UI/Screen/") + holder)->children())
+      out.push_back(child->name());
     return out;
   }
   std::string caption() const { return component<eng::Text>("UI/map/Text")->text; }
@@ -108,7 +109,9 @@ TEST_F(PagerTest, EveryPageChangeTellsTheStageRoot) {
     const Lines shown_areas = take_with("OnShowScreen");
     ASSERT_FALSE(shown_areas.empty());
     EXPECT_EQ(shown_areas.back(), std::string("OnShowScreen ") + c.area);
-    EXPECT_TRUE(logged(std::string("ScreenController/OnRelease: （通常）ページ切り替え完了。スクリーン名「") + c.area + "」"));
+    EXPECT_TRUE(logged(
+        std::string("ScreenController/OnRelease: （通常）ページ切り替え完了。スクリーン名「") +
+        c.area + "」"));
     frame();
   }
 }
@@ -118,8 +121,8 @@ TEST_F(PagerTest, AReloadAnnouncesItsPagesAndCarriesTheHandlerOnce) {
   pager->ScrollSnapReload(0);
   // The handler from the stage start hears the set-up's jump and the two snaps; then the direct
   // calls of the preparation.
-  EXPECT_EQ(take(), (Lines{"end 0", "complete 0", "end 1", "complete 1", "end 0", "complete 0", "end 0",
-                           "complete 0"}));
+  EXPECT_EQ(take(), (Lines{"end 0", "complete 0", "end 1", "complete 1", "end 0", "complete 0",
+                           "end 0", "complete 0"}));
   frame();
   engine.log().clear_capture();
   pager->Next();
@@ -293,7 +296,8 @@ TEST_F(PagerTest, TheFadeSwapMoveFadesOutSwapsAndFadesIn) {
   while (pager->isFading && elapsed < 2.0) {
     frame();
     elapsed += eng::kDefaultFrameTime;
-    for (const eng::Color& fill : engine.service<eng::ScreenFill>().fills()) alphas.push_back(fill.a);
+    for (const eng::Color& fill : engine.service<eng::ScreenFill>().fills())
+      alphas.push_back(fill.a);
   }
   ASSERT_FALSE(alphas.empty());
   const auto peak = std::max_element(alphas.begin(), alphas.end());
@@ -328,7 +332,8 @@ TEST_F(PagerTest, AMissingPageEndsTheMoveWithAnErrorLog) {
 // A view built in code with `pages` pages of `width` (the paging component wakes as it is added).
 class SnapEdgeTest : public testsupport::EngineTest {
  protected:
-  game::ScrollSnap& make_view(const std::string& name, int pages, float width, float lerp_ms = 200) {
+  game::ScrollSnap& make_view(const std::string& name, int pages, float width,
+                              float lerp_ms = 200) {
     auto& view = engine.create_object(name);
     view.rect().size_delta = {640, 760};
     auto& content = engine.create_object("Content", &view);

@@ -40,7 +40,8 @@ class UpwinStackTest : public AreasTest {
   }
   Lines group_order(const std::string& group) const {
     Lines out;
-    for (auto& child : find("UPWindow/UpWindow/Hiddens/" + group)->children()) out.push_back(child->name());
+    for (auto& child : find("UPWindow/UpWindow/Hiddens/" + group)->children())
+      out.push_back(child->name());
     return out;
   }
   bool overlay_shown() const { return find("UPWindow/UpWindow")->active_self(); }
@@ -56,7 +57,8 @@ TEST_F(AreasTest, TheStackBindsItsLayoutAtStartThenRunsItsQueue) {
   journal(engine).once("lamp.awake", [this] {
     auto* stack = component<game::UpwinController>("Controller/UpwinController");
     stack->AddActionQueue("first", [this, stack] {
-      journal(engine).add(std::string("queued first, windowOK ") + (stack->windowOK ? "true" : "false"));
+      journal(engine).add(std::string("queued first, windowOK ") +
+                          (stack->windowOK ? "true" : "false"));
     });
     stack->AddActionQueue("first", [this] { journal(engine).add("queued again"); });
   });
@@ -71,7 +73,9 @@ TEST_F(AreasTest, TheStackBindsItsLayoutAtStartThenRunsItsQueue) {
   EXPECT_EQ(take_with("queued"), Lines{"queued first, windowOK true"});
   EXPECT_TRUE(upwin->ActionQueue.empty());
   // The fixture's extra group "WinX" names no property of the stack.
-  EXPECT_EQ(engine.log().count("UpwinController/attachMember: （例外）指定のメンバー変数が存在しませんでした。"), 1);
+  EXPECT_EQ(engine.log().count(
+                "UpwinController/attachMember: （例外）指定のメンバー変数が存在しませんでした。"),
+            1);
 }
 
 TEST_F(UpwinStackTest, APushShowsTheWindowWakingItAtOnceAndStartingItNextFrame) {
@@ -84,18 +88,24 @@ TEST_F(UpwinStackTest, APushShowsTheWindowWakingItAtOnceAndStartingItNextFrame) 
   EXPECT_FALSE(component<WinHook>(std::string("UPWindow/UpWindow/Show/w_lamp"))->started());
   frame();
   EXPECT_EQ(take_with("w_lamp."), Lines{"w_lamp.start"});
-  EXPECT_EQ(steps(), (Lines{
-                         "UpwinController/task: （通常）UpWindowを切り替えます。",
-                         "UpwinController/content: （例外・通常）objectnameがNULLです。",
-                         "UpwinController/attach: （通常）スタック管理配列「LIFO」は空です。",
-                         "UpwinController/task: （通常）次に表示させるオブジェクト名(w_lamp)をスタックに追加します。",
-                         "UpwinController/task: （通常）スタック(LIFO)変更後 => [ \"w_lamp\" ]",
-                         "UpwinController/task: （通常）ABCDEFG共通クラスのStart()が完了しているかチェックします。",
-                         "UpwinController/task: （通常）ABCDEFG共通クラスのStart()が完了しています。UpWindowのアタッチを開始します。",
-                         "UpwinController/attach: （通常）「WinA」配下にあるw_lampを「Show」配下へ移します。",
-                     }));
+  EXPECT_EQ(
+      steps(),
+      (Lines{
+          "UpwinController/task: （通常）UpWindowを切り替えます。",
+          "UpwinController/content: （例外・通常）objectnameがNULLです。",
+          "UpwinController/attach: （通常）スタック管理配列「LIFO」は空です。",
+          "UpwinController/task: "
+          "（通常）次に表示させるオブジェクト名(w_lamp)をスタックに追加します。",
+          "UpwinController/task: （通常）スタック(LIFO)変更後 => [ \"w_lamp\" ]",
+          "UpwinController/task: "
+          "（通常）ABCDEFG共通クラスのStart()が完了しているかチェックします。",
+          "UpwinController/task: "
+          "（通常）ABCDEFG共通クラスのStart()が完了しています。UpWindowのアタッチを開始します。",
+          "UpwinController/attach: （通常）「WinA」配下にあるw_lampを「Show」配下へ移します。",
+      }));
   // A step that got past its checks leaves its group ordered by name.
-  EXPECT_EQ(group_order("WinA"), (Lines{"w_a_window", "w_gear", "w_knob", "w_shelf_open", "w_w_lamp"}));
+  EXPECT_EQ(group_order("WinA"),
+            (Lines{"w_a_window", "w_gear", "w_knob", "w_shelf_open", "w_w_lamp"}));
   // The window is stretched over its holder.
   const eng::RectTransform& rect = find("UPWindow/UpWindow/Show/w_lamp")->rect();
   EXPECT_EQ(rect.anchor_min, (eng::Vec2{0, 0}));
@@ -106,14 +116,14 @@ TEST_F(UpwinStackTest, NestedPushThenPopsBackToTheAreaScreen) {
   upwin->push("lamp", "w_");
   take();
   upwin->push("knob", "w_");
-  EXPECT_EQ(events(), (Lines{"OnBeginPush", "w_knob.awake", "w_knob.getConditions", "w_knob.execAnimation",
-                             "w_knob.OnShow"}));
+  EXPECT_EQ(events(), (Lines{"OnBeginPush", "w_knob.awake", "w_knob.getConditions",
+                             "w_knob.execAnimation", "w_knob.OnShow"}));
   EXPECT_EQ(upwin->LIFO, (Lines{"w_lamp", "w_knob"}));
   EXPECT_EQ(holder_of(std::string(kWinA) + "w_lamp"), "WinA");
 
   upwin->pop();
-  EXPECT_EQ(events(), (Lines{"w_knob.OnHidden", "OnBeginPop", "w_lamp.getConditions", "w_lamp.execAnimation",
-                             "w_lamp.OnShow"}));
+  EXPECT_EQ(events(), (Lines{"w_knob.OnHidden", "OnBeginPop", "w_lamp.getConditions",
+                             "w_lamp.execAnimation", "w_lamp.OnShow"}));
   EXPECT_EQ(upwin->LIFO, Lines{"w_lamp"});
   EXPECT_EQ(shown(), "w_lamp");
 
@@ -123,21 +133,28 @@ TEST_F(UpwinStackTest, NestedPushThenPopsBackToTheAreaScreen) {
   EXPECT_TRUE(upwin->LIFO.empty());
   EXPECT_FALSE(overlay_shown());
   EXPECT_EQ(holder_of(std::string(kWinA) + "w_lamp"), "WinA");
-  EXPECT_EQ(steps(), (Lines{
-                         "UpwinController/task: （通常）UpWindowを切り替えます。",
-                         "UpwinController/attach: （通常）「Show」配下にあるw_lampを「WinA」配下へ移します。",
-                         "UpwinController/task: （通常）前に表示させていたオブジェクト名(w_lamp)をスタックから削除します。",
-                         "UpwinController/task: （通常）スタック(LIFO)変更後 => [ \"\" ]",
-                         "UpwinController/task: （通常）ABCDEFG共通クラスのStart()が完了しているかチェックします。",
-                         "UpwinController/task: （通常）ABCDEFG共通クラスのStart()が完了しています。UpWindowのアタッチを開始します。",
-                         "UpwinController/content: （例外・通常）objectnameがNULLです。",
-                         "UpwinController/attach: （通常）スタック管理配列「LIFO」は空です。",
-                     }));
+  EXPECT_EQ(
+      steps(),
+      (Lines{
+          "UpwinController/task: （通常）UpWindowを切り替えます。",
+          "UpwinController/attach: （通常）「Show」配下にあるw_lampを「WinA」配下へ移します。",
+          "UpwinController/task: "
+          "（通常）前に表示させていたオブジェクト名(w_lamp)をスタックから削除します。",
+          "UpwinController/task: （通常）スタック(LIFO)変更後 => [ \"\" ]",
+          "UpwinController/task: "
+          "（通常）ABCDEFG共通クラスのStart()が完了しているかチェックします。",
+          "UpwinController/task: "
+          "（通常）ABCDEFG共通クラスのStart()が完了しています。UpWindowのアタッチを開始します。",
+          "UpwinController/content: （例外・通常）objectnameがNULLです。",
+          "UpwinController/attach: （通常）スタック管理配列「LIFO」は空です。",
+      }));
 
   // A pop with an empty stack removes nothing and ends with the overlay hidden.
   upwin->pop();
   EXPECT_EQ(events(), (Lines{"OnBeginPop", "OnCompletePop"}));
-  EXPECT_TRUE(logged("UpwinController/task: （通常）前に表示させていたオブジェクト名()をスタックから削除します。"));
+  EXPECT_TRUE(
+      logged("UpwinController/task: "
+             "（通常）前に表示させていたオブジェクト名()をスタックから削除します。"));
   EXPECT_FALSE(overlay_shown());
   // Plain pushes and pops never swap the canvases.
   EXPECT_EQ(canvas_orders(), (Lines{"10", "11"}));
@@ -162,7 +179,8 @@ TEST_F(UpwinStackTest, RefusedPushesLogAndReportFailure) {
     const char* step_log;
   };
   const Case cases[] = {
-      {"duplicate", [this] { upwin->push("lamp", "w_"); }, "lamp", ": （例外）スタック上に既に値が存在します。（重複）"},
+      {"duplicate", [this] { upwin->push("lamp", "w_"); }, "lamp",
+       ": （例外）スタック上に既に値が存在します。（重複）"},
       {"empty name", [] {}, "", ": （例外・通常）'objectname'が空文字です。UpWindowの開始。"},
       {"no Show", [this] { upwin->Show = nullptr; }, "lamp", ": （例外）'Show'がNULLです。"},
       {"no group property", [this] { upwin->currentScreen = "X"; }, "lamp",
@@ -197,7 +215,9 @@ TEST_F(UpwinStackTest, AWindowMissingFromItsGroupLeavesTheStack) {
   EXPECT_EQ(events(), (Lines{"OnBeginPush", "OnCompletePush"}));
   EXPECT_TRUE(upwin->LIFO.empty());
   EXPECT_FALSE(overlay_shown());
-  EXPECT_TRUE(logged("UpwinController/attach: （例外）WinAにw_ghostが存在しません。スタックから削除して処理を終了します。"));
+  EXPECT_TRUE(
+      logged("UpwinController/attach: "
+             "（例外）WinAにw_ghostが存在しません。スタックから削除して処理を終了します。"));
   EXPECT_TRUE(logged("UpwinController/attach: （例外）スタック(LIFO)変更後 => [ \"\" ]"));
 }
 
@@ -208,7 +228,9 @@ TEST_F(UpwinStackTest, AnAreaWithoutItsScriptKeepsTheStackChanged) {
   take();
   upwin->push("shed", "w_");
   EXPECT_EQ(events(), (Lines{"OnBeginPush", "OnFailedPush"}));
-  EXPECT_TRUE(logged("UpwinController/task: （例外）ABCDEFG抽象クラスを所持するオブジェクトではありませんでした。"));
+  EXPECT_TRUE(
+      logged("UpwinController/task: "
+             "（例外）ABCDEFG抽象クラスを所持するオブジェクトではありませんでした。"));
   EXPECT_EQ(upwin->LIFO, Lines{"w_shed"});
   EXPECT_TRUE(overlay_shown());
 }
@@ -236,10 +258,12 @@ TEST_F(UpwinStackTest, APushOverTheCloseUpSetsTheAreasStackAside) {
   upwin->push("tree", "w_");
   take();
   upwin->push("fire", "w_", true, "", "C");
-  EXPECT_EQ(events(), (Lines{"OnBeginPush", "w_fire.awake", "w_fire.getConditions", "w_fire.execAnimation",
-                             "w_fire.OnShow"}));
+  EXPECT_EQ(events(), (Lines{"OnBeginPush", "w_fire.awake", "w_fire.getConditions",
+                             "w_fire.execAnimation", "w_fire.OnShow"}));
   EXPECT_TRUE(logged("UpwinController/push: （通常）UpItem上でさらにUpWindowを開きます。"));
-  EXPECT_TRUE(logged("UpwinController/push: （通常）UpItemのほうが、UpWindowより前面にあるので、順序の入れ替えが必要です。"));
+  EXPECT_TRUE(
+      logged("UpwinController/push: "
+             "（通常）UpItemのほうが、UpWindowより前面にあるので、順序の入れ替えが必要です。"));
   EXPECT_EQ(holder_of(std::string(kWinB) + "w_tree"), "WinB");
   EXPECT_EQ(upwin->LIFO, Lines{"w_fire"});
   EXPECT_EQ(upwin->TEMPORARY_LIFO, Lines{"w_tree"});
@@ -273,7 +297,8 @@ TEST_F(UpwinStackTest, APushOverTheCloseUpWithNoWindowOpen) {
 
 TEST_F(AreasTest, APushBeforeTheAreaStartedShowsAtItsStartAndTheLastOneWins) {
   // Area B's script is held back from its first frame.
-  journal(engine).once("lamp.awake", [this] { component<B>("UI/Screen/Content/B")->set_enabled(false); });
+  journal(engine).once("lamp.awake",
+                       [this] { component<B>("UI/Screen/Content/B")->set_enabled(false); });
   open_scene();
   start_stage();
   auto* b = component<B>("UI/Screen/Content/B");
@@ -281,13 +306,16 @@ TEST_F(AreasTest, APushBeforeTheAreaStartedShowsAtItsStartAndTheLastOneWins) {
   upwin->setCurrentScreen("B");
   take();
   upwin->push("tree", "w_");
-  EXPECT_TRUE(logged("UpwinController/task: （通常）ABCDEFG共通クラスのStart()が完了していません。"
-                     "Start()が完了してからUpWindowをアタッチします。"));
+  EXPECT_TRUE(
+      logged("UpwinController/task: （通常）ABCDEFG共通クラスのStart()が完了していません。"
+             "Start()が完了してからUpWindowをアタッチします。"));
   EXPECT_EQ(upwin->LIFO, Lines{"w_tree"});
   EXPECT_EQ(shown(), "");
   // The second push puts the unshown top back: its name leaves the stack.
   upwin->push("bush", "w_");
-  EXPECT_TRUE(logged("UpwinController/attach: （例外）Showにw_treeが存在しません。スタックから削除して処理を終了します。"));
+  EXPECT_TRUE(
+      logged("UpwinController/attach: "
+             "（例外）Showにw_treeが存在しません。スタックから削除して処理を終了します。"));
   EXPECT_EQ(upwin->LIFO, Lines{"w_bush"});
   take();
   b->set_enabled(true);

@@ -1,6 +1,6 @@
 // `AssetBundleCreateRequest`: the pending result of an asynchronous bundle load from the
 // package. It is done on a later frame, on the main thread; a routine can wait for it with
-// `co_await eng::wait_until([request] { return request->isDone(); })`.
+// `auto done = [request] { return request->isDone(); }; co_await eng::wait_until(done);`.
 #pragma once
 
 #include <memory>

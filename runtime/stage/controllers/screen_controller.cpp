@@ -88,14 +88,17 @@ const ScreenController::ScreenRule* ScreenController::rule_at(int row) const {
   return nullptr;
 }
 
-const ScreenController::ScreenSetting* ScreenController::setting_named(const std::string& name) const {
+const ScreenController::ScreenSetting* ScreenController::setting_named(
+    const std::string& name) const {
   for (const auto& setting : settings) {
     if (setting.name == name) return &setting;
   }
   return nullptr;
 }
 
-void ScreenController::start() { set_active(DenyScreen, false); }
+void ScreenController::start() {
+  set_active(DenyScreen, false);
+}
 
 void ScreenController::InitScreen() {
   eng::SceneObject* first = settings.empty() ? nullptr : settings.front().obj.get();
@@ -125,7 +128,8 @@ bool ScreenController::ExchangeScreen(int section) {
     eng::SceneObject* parking = view ? view->find_child(kEvacuation) : nullptr;
     auto* snap = view ? view->get_component<ScrollSnap>() : nullptr;
     if (!content || !parking || !snap) {
-      log_fault("ExchangeScreen", "a screen view lacks its scroll content, \"Evacuation\" or ScrollSnap");
+      log_fault("ExchangeScreen",
+                "a screen view lacks its scroll content, \"Evacuation\" or ScrollSnap");
       return false;
     }
     std::vector<eng::SceneObject*> pages;
@@ -133,7 +137,8 @@ bool ScreenController::ExchangeScreen(int section) {
     for (eng::SceneObject* page : pages) page->set_parent(parking);
     pages.clear();
     for (auto& child : parking->children()) {
-      if (std::find(ids.begin(), ids.end(), child->name()) != ids.end()) pages.push_back(child.get());
+      if (std::find(ids.begin(), ids.end(), child->name()) != ids.end())
+        pages.push_back(child.get());
     }
     for (eng::SceneObject* page : pages) page->set_parent(content);
     snap->SnapInit();
@@ -197,8 +202,9 @@ void ScreenController::OnRelease(ScrollSnap& snap) {
   now_screen = index;
   if (index >= 0 && index < static_cast<int>(settings.size())) {
     const ScreenRule* rule = rule_at(index);
-    if (!rule) return log_fault("OnRelease", "no area at row " + std::to_string(index) + " of section " +
-                                                 std::to_string(currentSection));
+    if (!rule)
+      return log_fault("OnRelease", "no area at row " + std::to_string(index) + " of section " +
+                                        std::to_string(currentSection));
     log_step("OnRelease", ": （通常）ページ切り替え完了。スクリーン名「" + rule->id + "」");
   }
   if (ScreenDelegate* receiver = screen_delegate()) receiver->OnEndTransMove(*this, now_screen);
@@ -210,8 +216,12 @@ void ScreenController::OnRelease(ScrollSnap& snap) {
 
 // ---- buttons
 
-void ScreenController::Next() { Arrow(true); }
-void ScreenController::Previous() { Arrow(false); }
+void ScreenController::Next() {
+  Arrow(true);
+}
+void ScreenController::Previous() {
+  Arrow(false);
+}
 
 void ScreenController::Arrow(bool next) {
   show_director_blocker(gameController.get());
@@ -244,8 +254,8 @@ void ScreenController::Back() {
       eng::SceneObject* page = setting ? setting->obj.get() : nullptr;
       auto* area = page ? page->get_component<ABCDEFG>() : nullptr;
       if (!area) {
-        return log_fault("Back", "no area script for row " + std::to_string(index) + " of section " +
-                                     std::to_string(currentSection));
+        return log_fault("Back", "no area script for row " + std::to_string(index) +
+                                     " of section " + std::to_string(currentSection));
       }
       if (!area->OnBackEvent()) return;
     }
@@ -276,7 +286,9 @@ void ScreenController::MoveBtnHide() {
   isMoveBtnEnable = false;
 }
 
-void ScreenController::MoveBtnShow() { MoveBtnLoad(); }
+void ScreenController::MoveBtnShow() {
+  MoveBtnLoad();
+}
 
 void ScreenController::MoveBtnLoad() {
   isMoveBtnEnable = true;
@@ -289,7 +301,8 @@ void ScreenController::MoveBtnLoad() {
 void ScreenController::MoveBtnInit() {
   for (const auto* ref : {&LeftBtn, &RightBtn}) {
     eng::SceneObject* object = ref->get();
-    if (auto* button = object ? object->get_component<eng::Button>() : nullptr) button->remove_all_listeners();
+    if (auto* button = object ? object->get_component<eng::Button>() : nullptr)
+      button->remove_all_listeners();
   }
   MoveBtnHide();
   isMoveBtnEnable = false;
@@ -297,14 +310,18 @@ void ScreenController::MoveBtnInit() {
 
 // ---- the fade-swap move
 
-void ScreenController::ScreenMove(int screen) { start_routine(FadeSwap(screen, fadeinterval), "ScreenMove"); }
+void ScreenController::ScreenMove(int screen) {
+  start_routine(FadeSwap(screen, fadeinterval), "ScreenMove");
+}
 
 eng::Routine ScreenController::FadeSwap(int screen, float interval) {
   const int count = static_cast<int>(settings.size());
   eng::Ref<eng::SceneObject> comes = screen >= 0 && screen < count ? settings[screen].obj : nullptr;
-  eng::Ref<eng::SceneObject> was = now_screen >= 0 && now_screen < count ? settings[now_screen].obj : nullptr;
+  eng::Ref<eng::SceneObject> was =
+      now_screen >= 0 && now_screen < count ? settings[now_screen].obj : nullptr;
   if (!comes || !was) {
-    log_fault("ScreenMove", "no page for area " + std::to_string(screen) + " or " + std::to_string(now_screen));
+    log_fault("ScreenMove",
+              "no page for area " + std::to_string(screen) + " or " + std::to_string(now_screen));
     co_return;
   }
   CompleteTransMoveHandler.add(this, &ScreenController::TransMoveCallBack);

@@ -31,7 +31,9 @@ class ScreenController : public eng::Behaviour {
     std::string name;                // its letter
     std::string bgs;                 // not read
     static void describe_fields(eng::StructFields<ScreenSetting>& f) {
-      f.field("obj", &ScreenSetting::obj).field("name", &ScreenSetting::name).field("bgs", &ScreenSetting::bgs);
+      f.field("obj", &ScreenSetting::obj)
+          .field("name", &ScreenSetting::name)
+          .field("bgs", &ScreenSetting::bgs);
     }
   };
   // Where an area stands: its section, its row in the section's pages, its letter, its caption,
@@ -108,7 +110,9 @@ class ScreenController : public eng::Behaviour {
   // Fades out, swaps the page of `settings`[screen] with the current one, fades in.
   void ScreenMove(int screen);
 
-  ScreenDelegate* screen_delegate() const { return dynamic_cast<ScreenDelegate*>(screenDelegate.get()); }
+  ScreenDelegate* screen_delegate() const {
+    return dynamic_cast<ScreenDelegate*>(screenDelegate.get());
+  }
 
  protected:
   void start() override;

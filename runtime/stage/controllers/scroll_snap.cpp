@@ -64,16 +64,20 @@ void ScrollSnap::SnapInit() {
   cellSize_ = grid->cell_size;
   set_content_x(-cellSize_.x * static_cast<float>(cellIndex_));
   const int count = LayoutElementCount();
-  eng::set_rect_size(*content, {cellSize_.x * static_cast<float>(count), eng::rect_size(*content).y});
+  eng::set_rect_size(*content,
+                     {cellSize_.x * static_cast<float>(count), eng::rect_size(*content).y});
   if (startingIndex < count) MoveToIndex(startingIndex);
 }
 
-int ScrollSnap::LayoutElementCount() const { return static_cast<int>(pages_of(content_.get()).size()); }
+int ScrollSnap::LayoutElementCount() const {
+  return static_cast<int>(pages_of(content_.get()).size());
+}
 
 int ScrollSnap::CalculateMaxIndex() const {
   // A cell of no width is taken to fill the view alone.
   const float width = cell_width();
-  const int fitting = width > 0 ? static_cast<int>(std::floor(eng::rect_size(object()).x / width)) : 1;
+  const int fitting =
+      width > 0 ? static_cast<int>(std::floor(eng::rect_size(object()).x / width)) : 1;
   return LayoutElementCount() - fitting;
 }
 
@@ -93,8 +97,12 @@ void ScrollSnap::MoveToIndex(int index) {
   set_content_x(-cell_width() * static_cast<float>(cellIndex_));
 }
 
-void ScrollSnap::SnapToNext() { SnapToIndex(cellIndex_ + 1); }
-void ScrollSnap::SnapToPrev() { SnapToIndex(cellIndex_ - 1); }
+void ScrollSnap::SnapToNext() {
+  SnapToIndex(cellIndex_ + 1);
+}
+void ScrollSnap::SnapToPrev() {
+  SnapToIndex(cellIndex_ - 1);
+}
 
 void ScrollSnap::SnapToIndex(int index) {
   const int max = CalculateMaxIndex();
@@ -123,8 +131,10 @@ void ScrollSnap::start_slide() {
 void ScrollSnap::late_update() {
   if (!isLerping_) return;
   const double elapsed_ms = (engine().time().time() - lerpStartedAt_) * 1000.0;
-  const double t = lerpTimeMilliSeconds > 0 ? std::clamp(elapsed_ms / lerpTimeMilliSeconds, 0.0, 1.0) : 1.0;
-  const float x = releasedPosition_.x + static_cast<float>(t) * (targetPosition_.x - releasedPosition_.x);
+  const double t =
+      lerpTimeMilliSeconds > 0 ? std::clamp(elapsed_ms / lerpTimeMilliSeconds, 0.0, 1.0) : 1.0;
+  const float x =
+      releasedPosition_.x + static_cast<float>(t) * (targetPosition_.x - releasedPosition_.x);
   set_content_x(x);
   if (std::fabs(x - targetPosition_.x) >= 0.001f) return;
   isLerping_ = false;
@@ -186,7 +196,9 @@ void ScrollSnap::OnEndDrag(eng::PointerEventData& data) {
 
 // ---- content
 
-float ScrollSnap::cell_width() const { return cellSize_.x; }
+float ScrollSnap::cell_width() const {
+  return cellSize_.x;
+}
 
 float ScrollSnap::content_x() const {
   eng::SceneObject* content = content_.get();

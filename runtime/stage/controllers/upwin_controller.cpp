@@ -106,8 +106,8 @@ void UpwinController::start() {
 void UpwinController::attachMember(eng::SceneObject& child) {
   const eng::Property* property = class_info().find_property(child.name());
   // Only the scene-object properties take a child; the others refuse the value.
-  const bool bound =
-      property && property->set && property->set(*this, eng::Value(eng::Ref<eng::SceneObject>(child)));
+  const bool bound = property && property->set &&
+                     property->set(*this, eng::Value(eng::Ref<eng::SceneObject>(child)));
   if (!bound) log_step("attachMember", ": （例外）指定のメンバー変数が存在しませんでした。");
 }
 
@@ -129,7 +129,8 @@ void UpwinController::push(const std::string& objectname, const std::string& pre
                            const std::string& suffix, const std::optional<std::string>& screen) {
   if (item) {
     log_step("push", ": （通常）UpItem上でさらにUpWindowを開きます。");
-    log_step("push", ": （通常）UpItemのほうが、UpWindowより前面にあるので、順序の入れ替えが必要です。");
+    log_step("push",
+             ": （通常）UpItemのほうが、UpWindowより前面にあるので、順序の入れ替えが必要です。");
     put_shown_back();
     TEMPORARY_LIFO = LIFO;
     LIFO.clear();
@@ -139,8 +140,8 @@ void UpwinController::push(const std::string& objectname, const std::string& pre
     }
     swap_canvases();
   }
-  task(prefix + objectname + suffix, {&UpwinDelegate::OnBeginPush, &UpwinDelegate::OnCompletePush,
-                                      &UpwinDelegate::OnFailedPush});
+  task(prefix + objectname + suffix,
+       {&UpwinDelegate::OnBeginPush, &UpwinDelegate::OnCompletePush, &UpwinDelegate::OnFailedPush});
 }
 
 void UpwinController::pop() {
@@ -151,8 +152,8 @@ void UpwinController::pop() {
       if (window) send_window_hook(*window, "OnHidden");
     }
   }
-  task(std::nullopt, {&UpwinDelegate::OnBeginPop, &UpwinDelegate::OnCompletePop,
-                      &UpwinDelegate::OnFailedPop});
+  task(std::nullopt,
+       {&UpwinDelegate::OnBeginPop, &UpwinDelegate::OnCompletePop, &UpwinDelegate::OnFailedPop});
   if (!LIFO.empty()) return;
   if (TEMPORARY_LIFO.empty()) {
     if (TEMPORARY_SCREEN) {
@@ -212,11 +213,12 @@ void UpwinController::task(const std::optional<std::string>& name, Callbacks cal
   sort_children_by_name(*group);
   if (eng::SceneObject* root = UpWindow.get()) root->set_active(true);
   if (name) {
-    log_step("task", ": （通常）次に表示させるオブジェクト名(" + *name + ")をスタックに追加します。");
+    log_step("task",
+             ": （通常）次に表示させるオブジェクト名(" + *name + ")をスタックに追加します。");
     LIFO.push_back(*name);
   } else {
-    log_step("task", ": （通常）前に表示させていたオブジェクト名(" + (LIFO.empty() ? "" : LIFO.back()) +
-                         ")をスタックから削除します。");
+    log_step("task", ": （通常）前に表示させていたオブジェクト名(" +
+                         (LIFO.empty() ? "" : LIFO.back()) + ")をスタックから削除します。");
     if (!LIFO.empty()) LIFO.pop_back();
   }
   log_step("task", ": （通常）スタック(LIFO)変更後 => [ " + written_stack());
@@ -248,17 +250,23 @@ void UpwinController::task(const std::optional<std::string>& name, Callbacks cal
     });
   };
   if (area->isCompleteStart) {
-    log_step("task", ": （通常）ABCDEFG共通クラスのStart()が完了しています。UpWindowのアタッチを開始します。");
+    log_step(
+        "task",
+        ": （通常）ABCDEFG共通クラスのStart()が完了しています。UpWindowのアタッチを開始します。");
     show_window();
   } else {
-    log_step("task", ": （通常）ABCDEFG共通クラスのStart()が完了していません。Start()が完了してからUpWindowをアタッチします。");
+    log_step("task",
+             ": "
+             "（通常）ABCDEFG共通クラスのStart()が完了していません。Start()"
+             "が完了してからUpWindowをアタッチします。");
     area->onCompleteStart = show_window;
   }
 }
 
 // ---- attach
 
-eng::SceneObject* UpwinController::content(eng::SceneObject& src, const std::optional<std::string>& name) {
+eng::SceneObject* UpwinController::content(eng::SceneObject& src,
+                                           const std::optional<std::string>& name) {
   if (!name) {
     log_step("content", ": （例外・通常）objectnameがNULLです。");
     return nullptr;
@@ -272,7 +280,8 @@ void UpwinController::attach(eng::SceneObject& src, eng::SceneObject& dst, bool 
   if (!LIFO.empty()) name = LIFO.back();
   eng::SceneObject* target = content(src, name);
   if (name) {
-    log_step("attach", ": （通常）「" + src.name() + "」配下にある" + *name + "を「" + dst.name() + "」配下へ移します。");
+    log_step("attach", ": （通常）「" + src.name() + "」配下にある" + *name + "を「" + dst.name() +
+                           "」配下へ移します。");
   } else {
     log_step("attach", ": （通常）スタック管理配列「LIFO」は空です。");
   }
@@ -288,7 +297,8 @@ void UpwinController::attach(eng::SceneObject& src, eng::SceneObject& dst, bool 
     return;
   }
   if (name) {
-    log_step("attach", ": （例外）" + src.name() + "に" + *name + "が存在しません。スタックから削除して処理を終了します。");
+    log_step("attach", ": （例外）" + src.name() + "に" + *name +
+                           "が存在しません。スタックから削除して処理を終了します。");
     auto found = std::find(LIFO.begin(), LIFO.end(), *name);
     if (found != LIFO.end()) {
       LIFO.erase(found);
@@ -326,7 +336,9 @@ void UpwinController::swap_canvases() {
   if (windows && item && windows != item) windows->swap_sorting(*item);
 }
 
-void UpwinController::show_blocker() { show_director_blocker(gameController.get()); }
+void UpwinController::show_blocker() {
+  show_director_blocker(gameController.get());
+}
 
 void UpwinController::notify(Callback callback) {
   if (UpwinDelegate* receiver = upwin_delegate()) (receiver->*callback)(*this);

@@ -60,7 +60,8 @@ class UpwinController : public eng::Behaviour {
   // close-up: the shown window goes back, the stack is set aside, `screen` (when given) becomes
   // the current area and the two canvases swap their order.
   void push(const std::string& objectname, const std::string& prefix = "", bool item = false,
-            const std::string& suffix = "", const std::optional<std::string>& screen = std::nullopt);
+            const std::string& suffix = "",
+            const std::optional<std::string>& screen = std::nullopt);
   // Back one window, or the overlay closes (restoring a stack set aside by a push over the
   // close-up when this pop empties the stack).
   void pop();
@@ -74,7 +75,9 @@ class UpwinController : public eng::Behaviour {
   // Queues the action for the end of the start step unless the key is queued already.
   void AddActionQueue(const std::string& key, std::function<void()> action);
 
-  UpwinDelegate* upwin_delegate() const { return dynamic_cast<UpwinDelegate*>(upwinDelegate.get()); }
+  UpwinDelegate* upwin_delegate() const {
+    return dynamic_cast<UpwinDelegate*>(upwinDelegate.get());
+  }
 
  protected:
   void start() override;
