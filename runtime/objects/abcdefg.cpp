@@ -207,21 +207,31 @@ void ABCDEFG::dispatch_get(eng::SceneObject& obj) {
         return log_hook_failure(obj, "ShouldTask", asked.done() ? "no flag answered" : asked.error);
       if (!*answer) return;
     }
-    eng::CallResult list = eng::read_property(*script, "DeleteObjects");
-    if (list.status == eng::CallStatus::kNoSuchOperation)
-      list = eng::read_property(*script, "Delobjctes");
-    if (list.status == eng::CallStatus::kFailed)
-      return log_hook_failure(obj, "DeleteObjects", list.error);
-    if (list.done()) {
+    auto read_list = [&](eng::Component& from) {
+      eng::CallResult list = eng::read_property(from, "DeleteObjects");
+      if (list.status == eng::CallStatus::kNoSuchOperation)
+        list = eng::read_property(from, "Delobjctes");
+      return list;
+    };
+    auto take_list = [&](const eng::CallResult& list) {
       // The last script with a list decides; a value that is no list of objects means none.
       auto objects = list.value.kind() == eng::Value::Kind::kList
                          ? list.value.as<ItemController::ObjectList>()
                          : std::nullopt;
       delete_list = objects.value_or(ItemController::ObjectList{});
-    }
+    };
+    eng::CallResult list = read_list(*script);
+    if (list.status == eng::CallStatus::kFailed)
+      return log_hook_failure(obj, "DeleteObjects", list.error);
+    if (list.done()) take_list(list);
     if (eng::has_operation(*script, "OptionalTask")) {
       eng::CallResult done = eng::call(*script, "OptionalTask");
       if (!done.done()) return log_hook_failure(obj, "OptionalTask", done.error);
+      // The list read is the script's own list: what `OptionalTask` added to it is destroyed too.
+      if (list.done()) {
+        eng::CallResult again = read_list(*script);
+        if (again.done()) take_list(again);
+      }
     }
   }
   // Destruction is deferred to the end of the frame, so the object is still there.

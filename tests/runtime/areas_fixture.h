@@ -140,6 +140,8 @@ class GetHook : public eng::Behaviour {
   bool nullList = false;
   std::vector<eng::Ref<eng::SceneObject>> deleteObjects;
   std::string fail;
+  // Added to the delete list by `OptionalTask`, as pick-ups that destroy more objects do.
+  eng::Ref<eng::SceneObject> addOnOptional;
 
   eng::Value delete_objects() const {
     journal(engine()).add(object().name() + "." + tag + ".DeleteObjects");
@@ -154,6 +156,7 @@ class GetHook : public eng::Behaviour {
   void OptionalTask() {
     journal(engine()).add(object().name() + "." + tag + ".OptionalTask");
     maybe_fail(fail, "OptionalTask");
+    if (addOnOptional) deleteObjects.push_back(addOnOptional);
   }
 };
 

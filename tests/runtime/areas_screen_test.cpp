@@ -63,11 +63,22 @@ TEST_F(AreaScreenTest, APickUpAsksEveryScriptInOrderAndTheLastDeleteListDecides)
   tap(page("box"));
   EXPECT_EQ(take_with("box."),
             (Lines{"box.first.ShouldTask", "box.first.DeleteObjects", "box.first.OptionalTask",
-                   "box.last.ShouldTask", "box.last.DeleteObjects", "box.last.OptionalTask"}));
+                   "box.first.DeleteObjects", "box.last.ShouldTask", "box.last.DeleteObjects",
+                   "box.last.OptionalTask", "box.last.DeleteObjects"}));
   EXPECT_EQ(find(page("box")), nullptr);
   EXPECT_NE(find(page("crumb")), nullptr);
   EXPECT_EQ(query->GetObjectData("box"), "AVAILABLE");
   EXPECT_EQ(holder_of("UI/Itembox/box0/box"), "box0");
+}
+
+TEST_F(AreaScreenTest, ObjectsThatOptionalTaskAddsToTheDeleteListAreDestroyedToo) {
+  auto hooks = find(page("box"))->get_components<GetHook>();
+  ASSERT_FALSE(hooks.empty());
+  hooks.back()->addOnOptional = find(page("crumb"));
+  tap(page("box"));
+  frame();
+  EXPECT_EQ(find(page("box")), nullptr);
+  EXPECT_EQ(find(page("crumb")), nullptr);
 }
 
 TEST_F(AreaScreenTest, PickUpsWithANullOrAnOlderDeleteList) {
@@ -84,7 +95,8 @@ TEST_F(AreaScreenTest, PickUpsWithANullOrAnOlderDeleteList) {
 TEST_F(AreaScreenTest, ShouldTaskFalseCancelsThePickUpAfterEarlierOptionalTasks) {
   tap(page("cup"));
   EXPECT_EQ(take_with("cup."), (Lines{"cup.first.ShouldTask", "cup.first.DeleteObjects",
-                                      "cup.first.OptionalTask", "cup.second.ShouldTask"}));
+                                      "cup.first.OptionalTask", "cup.first.DeleteObjects",
+                                      "cup.second.ShouldTask"}));
   EXPECT_NE(find(page("cup")), nullptr);
   EXPECT_EQ(query->GetObjectData("cup"), "");
   EXPECT_EQ(holder_of("UI/Itembox/Hiddenbox/cup"), "Hiddenbox");

@@ -64,9 +64,12 @@ class DirectorTest : public testsupport::GameDataTest {
     engine.keep_across_loads(*engine.find("Database"));
     auto assets = testsupport::sheets_in(sheets_dir());
     game::SheetImporter::create_tables(db(), engine.log());
-    game::SheetImporter::import(db(), assets["sheets/SAVEDATA.csv"], "SaveDataSource", engine.log());
-    game::SheetImporter::import(db(), assets["sheets/OBJECTDATA.csv"], "ObjectDataSource", engine.log());
-    game::SheetImporter::import(db(), assets["sheets/PROGRESS.csv"], "ProgressDataSource", engine.log());
+    game::SheetImporter::import(db(), assets["sheets/SAVEDATA.csv"], "SaveDataSource",
+                                engine.log());
+    game::SheetImporter::import(db(), assets["sheets/OBJECTDATA.csv"], "ObjectDataSource",
+                                engine.log());
+    game::SheetImporter::import(db(), assets["sheets/PROGRESS.csv"], "ProgressDataSource",
+                                engine.log());
     engine.service<eng::Bundles>().add(testsupport::resource_bundle(std::move(assets)));
     engine.log().start_capture();
     engine.log().set_echo(false);
@@ -143,10 +146,12 @@ class DirectorTest : public testsupport::GameDataTest {
   void build() {
     auto& e = engine;
     auto& controller = e.create_object("Controller");
-    director = &e.create_object("GameController", &controller).add_component<game::GameController>();
+    director =
+        &e.create_object("GameController", &controller).add_component<game::GameController>();
     serif = &e.create_object("SerifController", &controller).add_component<game::SerifController>();
     hints = &e.create_object("HintController", &controller).add_component<game::HintController>();
-    pager = &e.create_object("ScreenController", &controller).add_component<game::ScreenController>();
+    pager =
+        &e.create_object("ScreenController", &controller).add_component<game::ScreenController>();
     recorder = &e.create_object("GAME").add_component<RecordingGame>();
 
     auto& ui = e.create_object("UI");
@@ -163,7 +168,8 @@ class DirectorTest : public testsupport::GameDataTest {
     // Eight pages, so that every screen a move names exists.
     for (int i = 0; i < 8; ++i) {
       auto& page = e.create_object("P" + std::to_string(i), &ui);
-      pager->settings.push_back({eng::Ref<eng::SceneObject>(page), std::string(1, static_cast<char>('A' + i)), ""});
+      pager->settings.push_back(
+          {eng::Ref<eng::SceneObject>(page), std::string(1, static_cast<char>('A' + i)), ""});
     }
 
     auto& area = e.create_object("SerifArea", &ui);
@@ -234,7 +240,8 @@ class DirectorTest : public testsupport::GameDataTest {
     hints->box = cover;
     hints->box_kotae = cover_kotae;
     hints->AnswerView = answer.add_component<eng::Image>();
-    for (int i = 0; i < 28; ++i) hints->answersprites.push_back(sprite("answer" + std::to_string(i)));
+    for (int i = 0; i < 28; ++i)
+      hints->answersprites.push_back(sprite("answer" + std::to_string(i)));
     hints->KotaeTabSprites = {sprite("tab shown"), sprite("tab other")};
     hints->HintErrWindow = error;
     hints->querymanager = query;
@@ -255,7 +262,8 @@ class DirectorTest : public testsupport::GameDataTest {
     director->rainprefab2d = effect;
     director->ChapterWindow = card;
     director->ResultWindow = result;
-    director->MenuHiddenObjects = {eng::Ref<eng::SceneObject>(header), eng::Ref<eng::SceneObject>(itembox)};
+    director->MenuHiddenObjects = {eng::Ref<eng::SceneObject>(header),
+                                   eng::Ref<eng::SceneObject>(itembox)};
     director->MenuWindow = menu;
     director->HintWindow = window;
     director->RainScript2DObj = sound;

@@ -7,10 +7,10 @@
 #include "engine/assets/paths.h"
 #include "engine/assets/preferences.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/rect_math.h"
 #include "frontend/register_frontend.h"
 #include "frontend/scenes/tutotial.h"
 #include "frontend/sound/sound_manager.h"
-#include "engine/ui/rect_math.h"
 #include "runtime/register_runtime.h"
 #include "stages/register_stages.h"
 #include "tests/runtime/director_fixture.h"
@@ -77,7 +77,9 @@ TEST_F(DirectorTest, ResultTimelineAtAFixedFrameTime) {
   frame(kFrame);  // 2.0 s: the stage number and the next button
   EXPECT_EQ(holder->stageno, 2);
   EXPECT_TRUE(engine.find("UI/ResultWindow/UI_ResultBase/NextBtn", true)->active_self());
-  EXPECT_TRUE(engine.find("UI/ResultWindow/UI_ResultBase/NextBtn", true)->get_component<eng::Button>()->interactable);
+  EXPECT_TRUE(engine.find("UI/ResultWindow/UI_ResultBase/NextBtn", true)
+                  ->get_component<eng::Button>()
+                  ->interactable);
   frame(kFrame);  // the fade ended at 65 frames; the parts follow 1.0 s later
   EXPECT_TRUE(active("UI/ResultWindow/UI_ResultBase/NextBtn"));
   EXPECT_TRUE(active("UI/ResultWindow/Fire"));
@@ -125,12 +127,14 @@ TEST(ShippedGameScene, WiresTheNextButtonOnce) {
   game::register_stages_classes(engine.registry());
   game::register_frontend_classes(engine.registry());
   const auto file = std::filesystem::path(TIVU_SOURCE_DIR) / "content/scenes/Game.scene.json";
-  engine.service<eng::SceneLoader>().add_scene("Game", "Game.scene.json", eng::read_file(file).value_or(""));
+  engine.service<eng::SceneLoader>().add_scene("Game", "Game.scene.json",
+                                               eng::read_file(file).value_or(""));
   engine.load_scene("Game");
   engine.step_frames(2);
   eng::SceneObject* result = engine.find("UI/ResultWindow", true);
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->find_child("NextBtn"), nullptr) << "the director would bind a direct NextBtn as well";
+  EXPECT_EQ(result->find_child("NextBtn"), nullptr)
+      << "the director would bind a direct NextBtn as well";
   eng::SceneObject* next = result->find("UI_ResultBase/NextBtn");
   ASSERT_NE(next, nullptr);
   auto* button = next->get_component<eng::Button>();
@@ -156,9 +160,11 @@ TEST_F(DirectorTest, OpeningSceneClearLoadsStage1WithoutAResult) {
 TEST_F(DirectorTest, GoalTextsByStageAndTheLastOneOutsideTheRange) {
   load();
   EXPECT_EQ(director->StartMessageShow(0), "") << "asked before any other";
-  const char* texts[] = {"寻找帐篷材料", "搭帐篷", "找到柴火", "点燃柴火", "点亮灯", "做饭", "烧水",
-                         "找到咖啡研磨机", "泡咖啡", "点燃篝火", "进入帐篷", "看书", "准备睡觉"};
-  for (int stage = 1; stage <= 13; ++stage) EXPECT_EQ(director->StartMessageShow(stage), texts[stage - 1]);
+  const char* texts[] = {"寻找帐篷材料", "搭帐篷", "找到柴火",       "点燃柴火", "点亮灯",
+                         "做饭",         "烧水",   "找到咖啡研磨机", "泡咖啡",   "点燃篝火",
+                         "进入帐篷",     "看书",   "准备睡觉"};
+  for (int stage = 1; stage <= 13; ++stage)
+    EXPECT_EQ(director->StartMessageShow(stage), texts[stage - 1]);
   EXPECT_EQ(director->StartMessageShow(14), "准备睡觉");
   EXPECT_EQ(director->StartMessageShow(-1), "准备睡觉");
 }
@@ -216,7 +222,8 @@ TEST_F(DirectorTest, MenuAndHintWindowsHideAndRestoreTheHeaderAndItemBar) {
   EXPECT_TRUE(active("UI/HintWindow"));
   EXPECT_FALSE(active("UI/UIHeader"));
   EXPECT_EQ(hints->hint_no, 2) << "the view is rebuilt at every opening";
-  EXPECT_EQ(engine.find("UI/HintWindow/Content", true)->get_component<eng::Text>()->text, "用钥匙。");
+  EXPECT_EQ(engine.find("UI/HintWindow/Content", true)->get_component<eng::Text>()->text,
+            "用钥匙。");
   ASSERT_TRUE(tap("UI/HintWindow/CloseBtn"));
   EXPECT_FALSE(active("UI/HintWindow"));
   EXPECT_TRUE(active("UI/UIHeader"));
@@ -246,7 +253,7 @@ TEST_F(DirectorTest, LocationMovesOnlyFromTheirScreens) {
     int from;
     int to;  // the pager's screen afterwards
   };
-  const Case cases[] = {{"left", 3, 2}, {"left", 7, 6}, {"left", 2, 2},   {"right", 0, 1},
+  const Case cases[] = {{"left", 3, 2},  {"left", 7, 6},  {"left", 2, 2},   {"right", 0, 1},
                         {"right", 6, 7}, {"right", 1, 1}, {"center", 1, 0}, {"center", 3, 3},
                         {"5", 0, 5},     {"soon", 4, 4}};
   for (const Case& c : cases) {

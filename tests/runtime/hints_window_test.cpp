@@ -22,9 +22,13 @@ class HintsTest : public DirectorTest {
     ready(stage);
     director->HintWindowShow();
   }
-  std::string hint_text() const { return engine.find("UI/HintWindow/Content", true)->get_component<eng::Text>()->text; }
+  std::string hint_text() const {
+    return engine.find("UI/HintWindow/Content", true)->get_component<eng::Text>()->text;
+  }
   std::string answer_text() const {
-    return engine.find("UI/HintWindow/AnswerView/kotae_text", true)->get_component<eng::Text>()->text;
+    return engine.find("UI/HintWindow/AnswerView/kotae_text", true)
+        ->get_component<eng::Text>()
+        ->text;
   }
   std::string answer_picture() const {
     const eng::SpritePtr& sprite = hints->AnswerView->sprite;
@@ -37,7 +41,8 @@ class HintsTest : public DirectorTest {
     frames(4, kFrame);
   }
   std::string tab_picture(const char* tab) const {
-    const eng::SpritePtr& sprite = engine.find(std::string("UI/HintWindow/") + tab, true)->get_component<eng::Image>()->sprite;
+    const eng::SpritePtr& sprite =
+        engine.find(std::string("UI/HintWindow/") + tab, true)->get_component<eng::Image>()->sprite;
     return sprite ? sprite->name : "<none>";
   }
 };
@@ -135,10 +140,11 @@ TEST_F(HintsTest, AnswerRowsPickTheirPictureOrTheirText) {
   EXPECT_EQ(answer_picture(), "answer0");
   EXPECT_EQ(answer_text(), "");
 
-  const std::pair<const char*, int> table[] = {{"4", 0},   {"7", 1},    {"13", 5},  {"17", 6},
-                                               {"33", 11}, {"37", 12},  {"76", 18}, {"80", 19},
+  const std::pair<const char*, int> table[] = {{"4", 0},    {"7", 1},   {"13", 5},  {"17", 6},
+                                               {"33", 11},  {"37", 12}, {"76", 18}, {"80", 19},
                                                {"117", 27}, {"5", 0},   {"", 0},    {"04", 0}};
-  for (auto [number, picture] : table) EXPECT_EQ(game::HintController::AnswerPictureIndex(number), picture) << number;
+  for (auto [number, picture] : table)
+    EXPECT_EQ(game::HintController::AnswerPictureIndex(number), picture) << number;
 }
 
 TEST_F(HintsTest, EveryRewardResultUnlocks) {
@@ -153,7 +159,8 @@ TEST_F(HintsTest, EveryRewardResultUnlocks) {
     ASSERT_TRUE(tap("UI/HintWindow/MiruBtn"));
     ads.onRewardHandler.raise(&ads, result);
     frames(4, kFrame);
-    EXPECT_TRUE(logged(std::string("REWARD_RESULT === ") + (result == REWARD::STOP ? "STOP" : "FAILED")));
+    EXPECT_TRUE(
+        logged(std::string("REWARD_RESULT === ") + (result == REWARD::STOP ? "STOP" : "FAILED")));
     EXPECT_EQ(engine.log().count("REWARD_RESULT"), 1) << "one result per video shown";
     EXPECT_EQ(query->GetProgressHint(1), 1);
     EXPECT_TRUE(shown("Front"));

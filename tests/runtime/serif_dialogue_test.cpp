@@ -22,7 +22,9 @@ class SerifTest : public DirectorTest {
   }
   // Lets the tap lock run out.
   void unlock() { engine.advance(0.25, kFrame); }
-  bool ui_shown() const { return active("UI/UIHeader") && active("UI/Itembox") && active("UI/MoveArea"); }
+  bool ui_shown() const {
+    return active("UI/UIHeader") && active("UI/Itembox") && active("UI/MoveArea");
+  }
 };
 
 TEST_F(SerifTest, EndBlockPlaysLineByLineWithItsHooksAndEvents) {

@@ -33,8 +33,8 @@ namespace game {
 namespace {
 
 constexpr std::array<const char*, 13> kGoalTexts = {
-    "寻找帐篷材料", "搭帐篷", "找到柴火", "点燃柴火", "点亮灯", "做饭", "烧水",
-    "找到咖啡研磨机", "泡咖啡", "点燃篝火", "进入帐篷", "看书", "准备睡觉"};
+    "寻找帐篷材料",   "搭帐篷", "找到柴火", "点燃柴火", "点亮灯", "做饭",    "烧水",
+    "找到咖啡研磨机", "泡咖啡", "点燃篝火", "进入帐篷", "看书",   "准备睡觉"};
 constexpr const char* kTutorialResource = "Tutorial";
 
 void set_active(const eng::Ref<eng::SceneObject>& object, bool active) {

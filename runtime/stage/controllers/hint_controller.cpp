@@ -36,9 +36,12 @@ void set_active(const eng::Ref<C>& component, bool active) {
 
 const char* result_name(VideoAds::REWARD_RESULT result) {
   switch (result) {
-    case VideoAds::REWARD_RESULT::SUCESS: return "SUCESS";
-    case VideoAds::REWARD_RESULT::STOP: return "STOP";
-    case VideoAds::REWARD_RESULT::FAILED: return "FAILED";
+    case VideoAds::REWARD_RESULT::SUCESS:
+      return "SUCESS";
+    case VideoAds::REWARD_RESULT::STOP:
+      return "STOP";
+    case VideoAds::REWARD_RESULT::FAILED:
+      return "FAILED";
   }
   return "?";
 }
@@ -78,9 +81,9 @@ void HintController::describe(eng::ClassBuilder<HintController>& c) {
 
 int HintController::AnswerPictureIndex(const std::string& number) {
   static const std::map<std::string, int> kPictures = {
-      {"4", 0},   {"7", 1},   {"9", 2},   {"10", 3},  {"11", 4},   {"13", 5},   {"17", 6},
-      {"22", 7},  {"24", 8},  {"27", 9},  {"28", 10}, {"33", 11},  {"37", 12},  {"38", 13},
-      {"43", 14}, {"66", 15}, {"70", 16}, {"73", 17}, {"76", 18},  {"80", 19},  {"83", 20},
+      {"4", 0},   {"7", 1},    {"9", 2},    {"10", 3},   {"11", 4},   {"13", 5},   {"17", 6},
+      {"22", 7},  {"24", 8},   {"27", 9},   {"28", 10},  {"33", 11},  {"37", 12},  {"38", 13},
+      {"43", 14}, {"66", 15},  {"70", 16},  {"73", 17},  {"76", 18},  {"80", 19},  {"83", 20},
       {"96", 21}, {"104", 22}, {"107", 23}, {"109", 24}, {"112", 25}, {"114", 26}, {"117", 27}};
   auto found = kPictures.find(number);
   return found == kPictures.end() ? 0 : found->second;
@@ -135,23 +138,25 @@ void HintController::HintLoad() {
     MainController::loadResource(engine());
     const eng::Bundle* bundle = MainController::Instance(engine()).myresources();
     const std::string* text = bundle ? bundle->find(kSheetName) : nullptr;
-    if (!text) log().error("HintController: no sheet \"HINT\" in the resource bundle; every hint is empty");
+    if (!text)
+      log().error("HintController: no sheet \"HINT\" in the resource bundle; every hint is empty");
     res = text ? CSVReader::ParseCSV(*text) : SheetRows();
   } else if (!httpcsvloader) {
     log().error("HintController: no sheet loader for the remote hint sheet");
   } else {
     HttpCsvLoader::SHEET_NAME = kSheetName;
     eng::Ref<HintController> self(this);
-    remote_token_ = httpcsvloader->HintCompleteHandler.add([self](const std::optional<std::string>& text) {
-      HintController* hints = self.get();
-      if (!hints) return;
-      if (hints->remote_token_ && hints->httpcsvloader) {
-        hints->httpcsvloader->HintCompleteHandler.remove(*hints->remote_token_);
-      }
-      hints->remote_token_.reset();
-      if (!text) hints->log().error("HintController: the sheet loader delivered no hint text");
-      hints->CSVHintLoaded(text.value_or(""));
-    });
+    remote_token_ =
+        httpcsvloader->HintCompleteHandler.add([self](const std::optional<std::string>& text) {
+          HintController* hints = self.get();
+          if (!hints) return;
+          if (hints->remote_token_ && hints->httpcsvloader) {
+            hints->httpcsvloader->HintCompleteHandler.remove(*hints->remote_token_);
+          }
+          hints->remote_token_.reset();
+          if (!text) hints->log().error("HintController: the sheet loader delivered no hint text");
+          hints->CSVHintLoaded(text.value_or(""));
+        });
     httpcsvloader->CSVHintLoadStart();
   }
   start_routine(PrepareCheck(), "PrepareCheck");
@@ -198,7 +203,9 @@ void HintController::CsVHintLoadedMake() {
   const int n = querymanager ? querymanager->GetNoClearHintno(CurrentStage()) : 0;
   static const SheetRow kNoRow;
   const bool has_row = n >= 0 && static_cast<size_t>(n) < res.size();
-  if (!has_row) log().error("HintController: the hint sheet has no row " + std::to_string(n) + "; the window shows it empty");
+  if (!has_row)
+    log().error("HintController: the hint sheet has no row " + std::to_string(n) +
+                "; the window shows it empty");
   const SheetRow& row = has_row ? res[static_cast<size_t>(n)] : kNoRow;
   hintlist.push_back(cell(row, kHintCell));
   if (!cell(row, kLabelCell).empty()) progresslist.push_back(cell(row, kLabelCell));
@@ -211,8 +218,10 @@ void HintController::CsVHintLoadedMake() {
   if (!answerlist.empty()) {
     isTextKotaeReward = false;
     const size_t picture = static_cast<size_t>(AnswerPictureIndex(answerlist[0]));
-    if (picture >= answersprites.size()) log().error("HintController: no answer picture " + std::to_string(picture));
-    if (AnswerView) AnswerView->sprite = picture < answersprites.size() ? answersprites[picture] : nullptr;
+    if (picture >= answersprites.size())
+      log().error("HintController: no answer picture " + std::to_string(picture));
+    if (AnswerView)
+      AnswerView->sprite = picture < answersprites.size() ? answersprites[picture] : nullptr;
     SetAnswerText("");
     ApplyTabRule(n);
   }
@@ -261,12 +270,14 @@ void HintController::Init() {
 
 // ---- tabs
 
-void HintController::SetTabSprites(const eng::Ref<eng::Button>& shown, const eng::Ref<eng::Button>& other) {
+void HintController::SetTabSprites(const eng::Ref<eng::Button>& shown,
+                                   const eng::Ref<eng::Button>& other) {
   if (KotaeTabSprites.size() < 2) return;
   const eng::Ref<eng::Button>* tabs[] = {&shown, &other};
   for (size_t i = 0; i < 2; ++i) {
     eng::Button* tab = tabs[i]->get();
-    if (auto* image = tab ? tab->object().get_component<eng::Image>() : nullptr) image->sprite = KotaeTabSprites[i];
+    if (auto* image = tab ? tab->object().get_component<eng::Image>() : nullptr)
+      image->sprite = KotaeTabSprites[i];
   }
 }
 

@@ -27,11 +27,14 @@ const std::string& cell(const SheetRow& row, size_t column) {
   return column < row.size() ? row[column] : kEmpty;
 }
 
-bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool starts_with(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
 
 // The seconds of a "wait" command; nullopt when what follows "wait" is not a whole number >= 0.
 std::optional<int> wait_seconds_of(std::string_view command) {
-  std::optional<int> seconds = parse_whole_number(command.substr(std::string_view(SerifController::kWaitCommand).size()));
+  std::optional<int> seconds =
+      parse_whole_number(command.substr(std::string_view(SerifController::kWaitCommand).size()));
   if (seconds && *seconds < 0) return std::nullopt;
   return seconds;
 }
@@ -72,7 +75,8 @@ void SerifController::start() {
 }
 
 void SerifController::on_destroy() {
-  if (tap_lock_token_ && gamecontroller) gamecontroller->CompleteCoroutineHandler.remove(*tap_lock_token_);
+  if (tap_lock_token_ && gamecontroller)
+    gamecontroller->CompleteCoroutineHandler.remove(*tap_lock_token_);
   if (remote_token_ && httpcsvloader) httpcsvloader->CompleteHandler.remove(*remote_token_);
 }
 
@@ -90,16 +94,18 @@ void SerifController::loadSerif(int stage) {
       log().error("SerifController: no sheet loader for the remote dialogue sheet");
     } else {
       eng::Ref<SerifController> self(this);
-      remote_token_ = httpcsvloader->CompleteHandler.add([self](const std::optional<std::string>& text) {
-        SerifController* serif = self.get();
-        if (!serif) return;
-        if (serif->remote_token_ && serif->httpcsvloader) {
-          serif->httpcsvloader->CompleteHandler.remove(*serif->remote_token_);
-        }
-        serif->remote_token_.reset();
-        if (!text) serif->log().error("SerifController: the sheet loader delivered no dialogue text");
-        serif->CSVLoaded(text.value_or(""));
-      });
+      remote_token_ =
+          httpcsvloader->CompleteHandler.add([self](const std::optional<std::string>& text) {
+            SerifController* serif = self.get();
+            if (!serif) return;
+            if (serif->remote_token_ && serif->httpcsvloader) {
+              serif->httpcsvloader->CompleteHandler.remove(*serif->remote_token_);
+            }
+            serif->remote_token_.reset();
+            if (!text)
+              serif->log().error("SerifController: the sheet loader delivered no dialogue text");
+            serif->CSVLoaded(text.value_or(""));
+          });
       HttpCsvLoader::SHEET_NAME = kSheetName;
       httpcsvloader->CSVLoadStart();
     }
@@ -107,7 +113,9 @@ void SerifController::loadSerif(int stage) {
     MainController::loadResource(engine());
     const eng::Bundle* bundle = MainController::Instance(engine()).myresources();
     const std::string* text = bundle ? bundle->find(kSheetName) : nullptr;
-    if (!text) log().error("SerifController: no sheet \"STAGE\" in the resource bundle; every block is empty");
+    if (!text)
+      log().error(
+          "SerifController: no sheet \"STAGE\" in the resource bundle; every block is empty");
     res = text ? CSVReader::ParseCSV(*text) : SheetRows();
     if (gamecontroller) gamecontroller->CsvLoadFinish();
   }
@@ -173,7 +181,8 @@ void SerifController::SerifEvent(const std::string& key) {
   for (int i = first; i < endrow; ++i) {
     const SheetRow& row = res[static_cast<size_t>(i)];
     if (row.size() < kRowCells) {
-      log().error("SerifController: row " + std::to_string(i) + " of the dialogue sheet has fewer than nine cells");
+      log().error("SerifController: row " + std::to_string(i) +
+                  " of the dialogue sheet has fewer than nine cells");
     }
     const std::string& head = cell(row, kKeyCell);
     const std::string& event = cell(row, kEventCell);
@@ -211,7 +220,9 @@ void SerifController::OnTap() {
   ShowScript();
 }
 
-void SerifController::OnClickSerifArea() { OnTap(); }
+void SerifController::OnClickSerifArea() {
+  OnTap();
+}
 
 void SerifController::ShowScript() {
   if (isSerifAreaTapEvent) {
@@ -220,7 +231,8 @@ void SerifController::ShowScript() {
     if (gamecontroller) {
       // The tap area takes no tap until the director's timer ends.
       if (eng::Button* tap = TapButton()) tap->interactable = false;
-      gamecontroller->start_routine(gamecontroller->CoroutineTimer(kTapLockSeconds), "CoroutineTimer");
+      gamecontroller->start_routine(gamecontroller->CoroutineTimer(kTapLockSeconds),
+                                    "CoroutineTimer");
       if (!tap_lock_token_) {
         eng::Ref<SerifController> self(this);
         tap_lock_token_ = gamecontroller->CompleteCoroutineHandler.add([self] {
@@ -230,7 +242,8 @@ void SerifController::ShowScript() {
     }
   }
   OpenArea();
-  if (eng::Typewriter* typer = typewriter.get(); typer && typer->is_skippable() && typer->is_typing()) {
+  if (eng::Typewriter* typer = typewriter.get();
+      typer && typer->is_skippable() && typer->is_typing()) {
     typer->skip();
     return;
   }
@@ -253,7 +266,8 @@ void SerifController::ShowScript() {
   } else if (starts_with(text, kWaitCommand)) {
     std::optional<int> seconds = wait_seconds_of(text);
     if (!seconds) {
-      log().error("SerifController: \"" + text + "\" waits for no whole number of seconds; the block ends");
+      log().error("SerifController: \"" + text +
+                  "\" waits for no whole number of seconds; the block ends");
       Finish();
       return;
     }
@@ -286,13 +300,15 @@ void SerifController::SendEvent(const std::string& event) {
   std::string op = event.substr(std::string_view(kEventPrefix).size());
   if (size_t second = op.find(kEventPrefix); second != std::string::npos) op.resize(second);
   if (send_to_game(engine(), op) == 0) {
-    log().error("SerifController: no script of GAME has the public operation \"" + op + "\"; event dropped");
+    log().error("SerifController: no script of GAME has the public operation \"" + op +
+                "\"; event dropped");
   }
 }
 
 void SerifController::OnCompleteCoroutine() {
   if (eng::Button* tap = TapButton()) tap->interactable = true;
-  if (tap_lock_token_ && gamecontroller) gamecontroller->CompleteCoroutineHandler.remove(*tap_lock_token_);
+  if (tap_lock_token_ && gamecontroller)
+    gamecontroller->CompleteCoroutineHandler.remove(*tap_lock_token_);
   tap_lock_token_.reset();
 }
 
@@ -315,9 +331,13 @@ void SerifController::SerifAreaClose() {
   send_to_game(engine(), "SerifAreaCloseEvent");
 }
 
-void SerifController::PrepareHidden() { SetUI(false); }
+void SerifController::PrepareHidden() {
+  SetUI(false);
+}
 
-void SerifController::SwitchUI(bool active) { SetUI(active); }
+void SerifController::SwitchUI(bool active) {
+  SetUI(active);
+}
 
 void SerifController::SetUI(bool active) {
   set_active(UIHeader, active);
