@@ -102,14 +102,14 @@ class LockPanelTest : public testsupport::GameDataTest {
     canvas = &uitest::canvas(engine, "Canvas");
   }
 
-  // Builds the window "w_lock" with `spec.positions` buttons and displays, then the lock script
+  // Builds the window "w_lock" with `layout.positions` buttons and displays, then the lock script
   // and the panel P on it, in that component order; everything wakes at the end of the build,
   // the panel first when `panel_first`.
   template <typename P>
-  P& build(const LockSpec& spec, bool panel_first = false) {
+  P& build(const LockSpec& layout, bool panel_first = false) {
     engine.begin_build();
     window = &uitest::box(*canvas, "w_lock", {0, 0, 640, 1136});
-    for (int k = 1; k <= spec.positions; ++k) {
+    for (int k = 1; k <= layout.positions; ++k) {
       eng::SceneObject& input =
           uitest::box(*window, "input" + std::to_string(k), {60.0f * k, 100, 50, 50});
       input.add_component<eng::Image>();
@@ -119,14 +119,14 @@ class LockPanelTest : public testsupport::GameDataTest {
       disp.add_component<eng::Image>();
       uitest::box(disp, "face", {0, 0, 50, 50});
     }
-    if (spec.failing_first) window->add_component<FailingConditions>();
+    if (layout.failing_first) window->add_component<FailingConditions>();
     P* panel = nullptr;
     if (panel_first) panel = &window->add_component<P>();
     lock = &window->add_component<LockProbe>();
-    lock->conditions = spec.conditions;
-    lock->answer = spec.answer;
-    lock->symbols = spec.symbols;
-    lock->se_type = spec.se_type;
+    lock->conditions = layout.conditions;
+    lock->answer = layout.answer;
+    lock->symbols = layout.symbols;
+    lock->se_type = layout.se_type;
     if (!panel_first) panel = &window->add_component<P>();
     engine.end_build();
     return *panel;
