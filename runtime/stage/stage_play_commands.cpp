@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 constexpr float kSceneFadeSeconds = 1.0f;
+constexpr const char* kDirectorPath = "Controller/GameController";
 
 eng::PlayOutcome fade(eng::PlayCall& call) {
   if (call.args.size() != 1) return eng::PlayOutcome::failure("usage: fade SCENE");
@@ -67,11 +68,23 @@ eng::PlayOutcome expect_property(eng::PlayCall& call) {
   return eng::PlayOutcome::failure(name + " is " + have + ", expected " + want);
 }
 
+// Plays a dialogue block the way a stage script does, through the director's public operation.
+eng::PlayOutcome serif(eng::PlayCall& call) {
+  if (call.args.size() != 1) return eng::PlayOutcome::failure("usage: serif KEY");
+  eng::SceneObject* director = call.engine.find(kDirectorPath, true);
+  if (!director) return eng::PlayOutcome::failure(std::string("no object \"") + kDirectorPath + "\"");
+  eng::CallResult result = eng::call_first(*director, "SerifShow", {eng::Value(call.args[0])});
+  if (result.done()) return eng::PlayOutcome::pass();
+  return eng::PlayOutcome::failure(std::string("SerifShow: ") + eng::to_string(result.status) +
+                                   (result.error.empty() ? "" : " (" + result.error + ")"));
+}
+
 }  // namespace
 
 void add_stage_play_commands(eng::PlayCommands& commands) {
   commands.add("fade", "fade SCENE", fade);
   commands.add("expect property", "expect property PATH NAME VALUE", expect_property, true);
+  commands.add("serif", "serif KEY", serif);
 }
 
 }  // namespace game

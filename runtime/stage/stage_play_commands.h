@@ -1,5 +1,5 @@
-// Play-script commands of the stage runtime: scene changes through the scene fader and checks of
-// script properties read by name.
+// Play-script commands of the stage runtime: scene changes through the scene fader, dialogue
+// blocks played through the director and checks of script properties read by name.
 #pragma once
 
 namespace eng {
@@ -10,7 +10,8 @@ namespace game {
 
 // Adds "fade SCENE" (the fader's `LoadScene` with the 1 s fade every scene button uses) and
 // "expect property PATH NAME VALUE" (the first script of the object at PATH that has the public
-// property NAME; numbers compare as numbers, texts and flags as written).
+// property NAME; numbers compare as numbers, texts and flags as written) and "serif KEY" (the
+// director's `SerifShow` with the block KEY, called by name on "Controller/GameController").
 void add_stage_play_commands(eng::PlayCommands& commands);
 
 }  // namespace game
