@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/reflect/class_info.h"
+#include "engine/scene/scene_loader.h"
 
 namespace eng {
 
@@ -37,6 +38,7 @@ SceneObject* SceneBuilder::add(const json& node, const std::string& parent_path,
     fail("an object must be a JSON object");
     return nullptr;
   }
+  if (node.contains("prefab")) return add_instance(node, parent_path, parent);
   if (!node.contains("name") || !node["name"].is_string() || node["name"].get<std::string>().empty()) {
     fail("an object needs a \"name\" text");
     return nullptr;
@@ -59,13 +61,7 @@ SceneObject* SceneBuilder::add(const json& node, const std::string& parent_path,
     nodes_.emplace(path, &node);
   }
 
-  if (node.contains("active")) {
-    if (!node["active"].is_boolean()) {
-      fail("\"active\" must be true or false");
-    } else if (object && !node["active"].get<bool>()) {
-      object->set_active(false);
-    }
-  }
+  if (node.contains("active")) add_active(node["active"], object);
   if (node.contains("rect")) add_rect(node["rect"], object);
   if (node.contains("components")) {
     if (!node["components"].is_array()) {
@@ -88,6 +84,83 @@ SceneObject* SceneBuilder::add(const json& node, const std::string& parent_path,
   }
   object_path_ = path;
   return object;
+}
+
+SceneObject* SceneBuilder::add_instance(const json& node, const std::string& parent_path,
+                                        SceneObject* parent) {
+  const json& source = node["prefab"];
+  if (!source.is_string() || source.get<std::string>().empty()) {
+    fail("\"prefab\" must be a resource path text");
+    return nullptr;
+  }
+  const std::string resource = source.get<std::string>();
+  if (node.contains("name") && (!node["name"].is_string() || node["name"].get<std::string>().empty())) {
+    fail("an instance's \"name\" must be a text");
+    return nullptr;
+  }
+  std::vector<std::string> errors;
+  PrefabPtr prefab = engine_.service<SceneLoader>().load_prefab(resource, errors);
+  // Without a usable prefab the path still names the spot, by the resource's last part.
+  std::string name = node.contains("name") ? node["name"].get<std::string>()
+                     : prefab              ? prefab->index().root_name
+                                           : resource.substr(resource.rfind('/') + 1);
+  const std::string path = parent_path.empty() ? name : parent_path + "/" + name;
+  object_path_ = path;
+  for (auto& [key, value] : node.items()) {
+    if (key == "components" || key == "children") {
+      fail("\"" + key + "\" cannot stand beside \"prefab\": an instance takes only \"name\", "
+           "\"active\" and \"rect\"; change the prefab instead");
+    } else if (key != "prefab" && key != "name" && key != "active" && key != "rect") {
+      fail("unknown key \"" + key + "\"");
+    }
+  }
+  for (const std::string& e : errors) fail(e);
+
+  SceneObject* root = nullptr;
+  if (prefab) {
+    instanced_.push_back(prefab);
+    if (mode_ == Mode::kCheck) {
+      for (auto& [below, prefab_node] : prefab->index().nodes) {
+        nodes_.emplace(below.empty() ? path : path + "/" + below, prefab_node);
+      }
+    } else if ((root = add_prefab(*prefab, parent, path))) {
+      root->set_name(name);
+      built_.push_back({record_, &node, path, Ref<SceneObject>(root)});
+    }
+    object_path_ = path;
+  }
+  if (node.contains("active")) add_active(node["active"], root);
+  if (node.contains("rect")) {
+    if (root) root->rect() = RectTransform{};  // replaced whole, not merged with the prefab's
+    add_rect(node["rect"], root);
+  }
+  return root;
+}
+
+SceneObject* SceneBuilder::add_prefab(const Prefab& prefab, SceneObject* parent, const std::string& at) {
+  auto record = std::make_shared<BuildRecord>();
+  record->label = prefab.label();
+  record->doc = prefab.document();
+  SceneBuilder copy(engine_, Mode::kBuild, record);
+  SceneObject* root = copy.add(prefab.root(), "", parent);
+  for (std::string& e : copy.finish()) errors_.push_back(std::move(e));
+  for (NodeOrigin& origin : copy.built_) {
+    if (at.empty() || origin.object.get() != root) built_.push_back(std::move(origin));
+  }
+  if (root && !at.empty()) {
+    // Every path of the copy starts with its root's path.
+    const size_t root_length = copy.last_path().size();
+    for (auto& [path, object] : record->objects) record_->objects.emplace(at + path.substr(root_length), object);
+  }
+  return root;
+}
+
+void SceneBuilder::add_active(const json& value, SceneObject* object) {
+  if (!value.is_boolean()) {
+    fail("\"active\" must be true or false");
+  } else if (object) {
+    object->set_active(value.get<bool>());
+  }
 }
 
 void SceneBuilder::add_rect(const json& rect, SceneObject* object) {

@@ -5,6 +5,8 @@
 // Object node: {"name": text, "active": bool, "rect": {...}, "components": [...],
 //               "children": [...]}; component node: {"class": text, "enabled": bool,
 //               "fields": {name: value}}. Paths are file paths: the root's name first.
+// Instance node: {"prefab": resource path, "name": text, "active": bool, "rect": {...}}, built as
+// a copy of the prefab whose objects take paths below the instance's path in this file.
 #pragma once
 
 #include <functional>
@@ -17,6 +19,7 @@
 
 #include "engine/core/object.h"
 #include "engine/reflect/field_codec.h"
+#include "engine/scene/prefab.h"
 
 namespace eng {
 
@@ -52,11 +55,23 @@ class SceneBuilder final : public FieldLoadContext {
   // Adds a node and its subtree below `parent_path` ("" for a root of the file). In build mode
   // the object goes under `parent` (null: a root of the active scene) and is returned.
   SceneObject* add(const nlohmann::json& node, const std::string& parent_path, SceneObject* parent);
+  // Build mode: builds a copy of a checked prefab under `parent` as a build of its own, so that
+  // references inside the prefab point into the copy; its objects and errors join this pass.
+  // Every prefab copy and instance is built here. With `at` (an instance's path in this file)
+  // the copy's objects are also found at their paths below `at`, and the root's origin is left
+  // to the caller.
+  SceneObject* add_prefab(const Prefab& prefab, SceneObject* parent, const std::string& at = "");
+  // The file path of the node the last `add` call added.
+  const std::string& last_path() const { return object_path_; }
   // Resolves the references of every added node; returns every error of the pass, each naming
   // the file and the object path.
   std::vector<std::string> finish();
   // Build mode: every object made, with its origin.
   const std::vector<NodeOrigin>& built() const { return built_; }
+  // Check mode: every object node by file path, those inside instances included.
+  const std::unordered_map<std::string, const nlohmann::json*>& nodes() const { return nodes_; }
+  // The prefabs this pass placed instances of.
+  const std::vector<PrefabPtr>& instanced() const { return instanced_; }
 
   // FieldLoadContext
   void resolve_object(const std::string& path, std::function<void(SceneObject*)> assign) override;
@@ -74,6 +89,9 @@ class SceneBuilder final : public FieldLoadContext {
     std::function<void(Component*)> assign_component;
   };
   std::string where() const;
+  SceneObject* add_instance(const nlohmann::json& node, const std::string& parent_path,
+                            SceneObject* parent);
+  void add_active(const nlohmann::json& value, SceneObject* object);
   void add_rect(const nlohmann::json& rect, SceneObject* object);
   void add_component(const nlohmann::json& node, SceneObject* object);
   void resolve(const Pending& pending);
@@ -84,6 +102,7 @@ class SceneBuilder final : public FieldLoadContext {
   std::shared_ptr<BuildRecord> record_;
   std::unordered_map<std::string, const nlohmann::json*> nodes_;  // check mode
   std::vector<NodeOrigin> built_;
+  std::vector<PrefabPtr> instanced_;
   std::vector<Pending> pending_;
   std::vector<std::string> errors_;
   std::string object_path_;

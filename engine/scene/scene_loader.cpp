@@ -1,6 +1,8 @@
 // Scene catalogue, checks, scene builds, prefabs and clones.
 #include "engine/scene/scene_loader.h"
 
+#include <algorithm>
+
 #include "engine/assets/bundles.h"
 
 namespace eng {
@@ -63,7 +65,7 @@ std::optional<json> SceneLoader::parse(const std::string& label, const std::stri
 }
 
 std::vector<std::string> SceneLoader::check_document(const std::string& label, const json& doc,
-                                                     bool prefab) {
+                                                     bool prefab, PrefabIndex* index) {
   const char* body = prefab ? "root" : "objects";
   if (!doc.is_object() || !doc.contains(body)) {
     return {label + ": a " + (prefab ? "prefab" : "scene") + " file is an object with \"" + body + "\""};
@@ -77,12 +79,21 @@ std::vector<std::string> SceneLoader::check_document(const std::string& label, c
   SceneBuilder builder(engine_, SceneBuilder::Mode::kCheck, record);
   if (prefab) {
     builder.add(doc[body], "", nullptr);
+    if (index) index->root_name = builder.last_path();
   } else if (!doc[body].is_array()) {
     errors.push_back(label + ": \"objects\" must be a list");
   } else {
     for (auto& node : doc[body]) builder.add(node, "", nullptr);
   }
   for (auto& e : builder.finish()) errors.push_back(std::move(e));
+  if (index) {
+    // Every path of a prefab file starts with its root's.
+    const size_t root_length = index->root_name.size();
+    for (auto& [path, node] : builder.nodes()) {
+      index->nodes.emplace(path.size() == root_length ? "" : path.substr(root_length + 1), node);
+    }
+    index->instanced = builder.instanced();
+  }
   return errors;
 }
 
@@ -134,22 +145,16 @@ void SceneLoader::remember(const SceneBuilder& builder) {
   }
 }
 
-SceneObject* SceneLoader::build_clone(const std::shared_ptr<BuildRecord>& record, const json& node,
-                                      const std::string& parent_path, SceneObject* parent) {
-  engine_.begin_build();
-  SceneBuilder builder(engine_, SceneBuilder::Mode::kBuild, record);
-  SceneObject* root = builder.add(node, parent_path, parent);
-  report(builder.finish());
-  remember(builder);
-  if (root) root->set_name(root->name() + "(Clone)");
-  return root;  // the caller ends the build scope
-}
-
 SceneObject* SceneLoader::instantiate(const Prefab& prefab, SceneObject* parent) {
+  engine_.begin_build();
   auto record = std::make_shared<BuildRecord>();
   record->label = prefab.label();
   record->doc = prefab.document();
-  SceneObject* root = build_clone(record, prefab.root(), "", parent);
+  SceneBuilder builder(engine_, SceneBuilder::Mode::kBuild, record);
+  SceneObject* root = builder.add_prefab(prefab, parent);
+  report(builder.finish());
+  remember(builder);
+  if (root) root->set_name(root->name() + "(Clone)");
   engine_.end_build(false);
   return root;
 }
@@ -161,11 +166,15 @@ SceneObject* SceneLoader::instantiate(SceneObject& original, SceneObject* parent
     return nullptr;
   }
   const NodeOrigin origin = it->second;
+  engine_.begin_build();
   auto record = std::make_shared<BuildRecord>();
   record->label = origin.record->label;
   record->doc = origin.record->doc;
   record->outer = origin.record;
-  SceneObject* root = build_clone(record, *origin.node, parent_of(origin.path), parent);
+  SceneBuilder builder(engine_, SceneBuilder::Mode::kBuild, record);
+  SceneObject* root = builder.add(*origin.node, parent_of(origin.path), parent);
+  report(builder.finish());
+  remember(builder);
   if (root) {
     root->set_name(original.name() + "(Clone)");
     root->set_active(original.active_self());
@@ -177,14 +186,24 @@ SceneObject* SceneLoader::instantiate(SceneObject& original, SceneObject* parent
 // ---- prefabs ----------------------------------------------------------------------------------
 
 void SceneLoader::add_prefab(std::string path, std::string label, std::string text) {
-  prefabs_.erase(path);
+  prefabs_.clear();
   prefab_files_[std::move(path)] = {std::move(label), std::move(text)};
 }
 
 PrefabPtr SceneLoader::load_prefab(const std::string& path) {
+  std::vector<std::string> errors;
+  PrefabPtr prefab = load_prefab(path, errors);
+  report(errors);
+  return prefab;
+}
+
+PrefabPtr SceneLoader::load_prefab(const std::string& path, std::vector<std::string>& errors) {
   if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
-  if (prefabs_loading_.count(path)) {
-    engine_.log().error("prefab \"" + path + "\" refers to itself");
+  if (auto loop = std::find(prefabs_loading_.begin(), prefabs_loading_.end(), path);
+      loop != prefabs_loading_.end()) {
+    std::string chain;
+    for (; loop != prefabs_loading_.end(); ++loop) chain += *loop + " -> ";
+    errors.push_back("prefab \"" + path + "\" refers to itself: " + chain + path);
     return nullptr;
   }
   File file;
@@ -195,22 +214,26 @@ PrefabPtr SceneLoader::load_prefab(const std::string& path) {
     if (const std::string* text = bundle->find(asset)) file = {asset, *text};
   }
   if (file.label.empty()) {
-    engine_.log().error("no prefab \"" + path + "\"");
+    errors.push_back("no prefab \"" + path + "\"");
     return nullptr;
   }
-  std::vector<std::string> errors;
-  std::optional<json> doc = parse(file.label, file.text, errors);
-  if (doc) {
-    prefabs_loading_.insert(path);
-    errors = check_document(file.label, *doc, true);
-    prefabs_loading_.erase(path);
-  }
-  if (!errors.empty()) {
-    report(errors);
+  std::vector<std::string> found;
+  std::optional<json> parsed = parse(file.label, file.text, found);
+  if (!parsed) {
+    errors.insert(errors.end(), found.begin(), found.end());
     return nullptr;
   }
-  auto prefab = std::make_shared<const Prefab>(path, file.label,
-                                               std::make_shared<const json>(std::move(*doc)));
+  // The index points into the document, so it is checked where it will stay.
+  auto doc = std::make_shared<const json>(std::move(*parsed));
+  PrefabIndex index;
+  prefabs_loading_.push_back(path);
+  found = check_document(file.label, *doc, true, &index);
+  prefabs_loading_.pop_back();
+  if (!found.empty()) {
+    errors.insert(errors.end(), found.begin(), found.end());
+    return nullptr;
+  }
+  auto prefab = std::make_shared<const Prefab>(path, file.label, std::move(doc), std::move(index));
   prefabs_[path] = prefab;
   return prefab;
 }

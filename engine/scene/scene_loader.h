@@ -1,7 +1,9 @@
 // Scenes and prefabs from data files. The loader is the engine's scene source: a scene load by
 // name (Engine::load_scene, applied at the start of the next frame) builds the objects of the
 // scene file "<name>.scene.json" inside the engine's build scope (installers, injection, then
-// wake). Prefabs are "<path>.prefab.json" files of the resources bundle ("Resources" paths).
+// wake). Prefabs are "<path>.prefab.json" files of the resources bundle ("Resources" paths). An
+// object entry {"prefab": path} of a scene or prefab file places an instance of a prefab: its
+// objects are part of that build (injected and woken with it) and found at paths below the entry.
 //
 // Every file is checked before anything is built from it: an unknown component, field or key,
 // a value that does not fit its field, or a reference to a path that is not in the file is an
@@ -13,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,11 +52,15 @@ class SceneLoader : public EngineService {
   std::vector<std::string> check_prefab(const std::string& label, const std::string& text);
 
   // ---- prefabs
-  // Makes a prefab loadable by path without the bundle (tests).
+  // Makes a prefab loadable by path without the bundle (tests). Forgets every checked prefab,
+  // as any of them may place an instance of this one.
   void add_prefab(std::string path, std::string label, std::string text);
   // The prefab at a resource path, checked and cached; null (errors logged) when it is missing
   // or has errors.
   PrefabPtr load_prefab(const std::string& path);
+  // The same, with the errors added to `errors` instead of logged: a missing prefab, the
+  // prefab file's own errors, or a prefab that reaches itself through its instances or fields.
+  PrefabPtr load_prefab(const std::string& path, std::vector<std::string>& errors);
 
   // Builds a prefab's objects under `parent` (null: a root of the active scene) inside a build
   // scope: the clone's components are injected and wake once all of it exists, and references
@@ -76,11 +81,10 @@ class SceneLoader : public EngineService {
   };
   std::optional<nlohmann::json> parse(const std::string& label, const std::string& text,
                                       std::vector<std::string>& errors) const;
+  // `index` (prefab files only) receives what the check found.
   std::vector<std::string> check_document(const std::string& label, const nlohmann::json& doc,
-                                          bool prefab);
+                                          bool prefab, PrefabIndex* index = nullptr);
   void build_scene(const std::string& name);
-  SceneObject* build_clone(const std::shared_ptr<BuildRecord>& record, const nlohmann::json& node,
-                           const std::string& parent_path, SceneObject* parent);
   void remember(const SceneBuilder& builder);
   void report(const std::vector<std::string>& errors) const;
 
@@ -88,7 +92,7 @@ class SceneLoader : public EngineService {
   std::map<std::string, File, std::less<>> scenes_;
   std::map<std::string, File> prefab_files_;
   std::map<std::string, PrefabPtr> prefabs_;
-  std::set<std::string> prefabs_loading_;
+  std::vector<std::string> prefabs_loading_;  // the prefabs being checked, outermost first
   std::unordered_map<int, NodeOrigin> origins_;  // by instance id
   size_t origins_pruned_at_ = 0;
 };

@@ -178,6 +178,9 @@ TEST_F(HttpClientTest, AbortEndsOnceAndAThrowingCompletionIsIsolated) {
   auto reply = run(get(server.url("/fast")));
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->body, "fast");
+  // The two fast requests may finish in either order on a busy machine.
+  auto deadline = Clock::now() + std::chrono::seconds(6);
+  while (http().pending() > 0 && Clock::now() < deadline) engine.step();
   EXPECT_TRUE(logged("HTTP completion: handler failed"));
   EXPECT_EQ(aborted, 1);
   EXPECT_EQ(http().pending(), 0u);
