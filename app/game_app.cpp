@@ -55,7 +55,22 @@ std::string default_first_scene(const eng::SceneLoader& loader) {
   return loader.has_scene(kBootScene) ? kBootScene : kDemoScene;
 }
 
-int run_game(const Options& options) {
+int run_command_line(const std::string& program, const std::vector<std::string>& args,
+                     const ExtraRegistration& extra_registration) {
+  std::string error;
+  std::optional<Options> options = parse_options(args, error);
+  if (!options) {
+    std::cerr << program << ": " << error << "\n" << usage_text();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << usage_text();
+    return 0;
+  }
+  return run_game(*options, extra_registration);
+}
+
+int run_game(const Options& options, const ExtraRegistration& extra_registration) {
   eng::Engine engine;
   // Play scripts check the log, so every line of the run is kept.
   if (options.play) engine.log().start_capture();
@@ -70,6 +85,7 @@ int run_game(const Options& options) {
   platform::AndroidSide& android = platform::install(engine);
 
   register_game_classes(engine.registry());
+  if (extra_registration) extra_registration(engine.registry());
   add_game_play_commands(engine.service<eng::PlayCommands>());
 
   auto& loader = engine.service<eng::SceneLoader>();

@@ -3,6 +3,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/component.h"
@@ -104,6 +105,25 @@ void ClassRegistry::remove(const ClassInfo& info) {
   by_type_.erase(info.type());
   by_name_.erase(info.name());
   std::erase_if(classes_, [&](auto& c) { return c.get() == &info; });
+}
+
+void ClassRegistry::retire(const ClassInfo& info) {
+  for (auto& c : classes_) {
+    if (c->base() == &info) {
+      throw std::logic_error("cannot replace " + info.name() + ": " + c->name() + " derives from it");
+    }
+  }
+  auto it = std::find_if(classes_.begin(), classes_.end(), [&](auto& c) { return c.get() == &info; });
+  by_name_.erase(info.name());
+  retired_.push_back(std::move(*it));
+  classes_.erase(it);
+}
+
+void ClassRegistry::restore(const ClassInfo& info) {
+  auto it = std::find_if(retired_.begin(), retired_.end(), [&](auto& c) { return c.get() == &info; });
+  by_name_[info.name()] = it->get();
+  classes_.push_back(std::move(*it));
+  retired_.erase(it);
 }
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const {

@@ -213,6 +213,16 @@ class ClassRegistry {
   template <typename T>
   const ClassInfo& add();
 
+  // Registers T in place of an earlier class of the same name (a test fixture standing in for a
+  // game class); without one it is `add`. From then on the name finds T. The earlier class's
+  // description stays alive, so its existing components keep working and typed code (`add`,
+  // `find` of its C++ type) still reaches it, but it is no longer found or made by name nor
+  // listed by `all`. Registering T again is a no-op. Throws std::logic_error when
+  // another registered class derives from the earlier one, and as `add` does; on a failure the
+  // earlier class keeps its name.
+  template <typename T>
+  const ClassInfo& replace();
+
   const ClassInfo* find(std::string_view name) const;
   template <typename T>
   const ClassInfo* find() const {
@@ -224,7 +234,13 @@ class ClassRegistry {
  private:
   ClassInfo& insert(std::string name, std::type_index type, const ClassInfo* base);
   void remove(const ClassInfo& info);
+  // Takes the class's name away (keeping its description alive); the name is returned by
+  // `restore` when its replacement fails to register.
+  void retire(const ClassInfo& info);
+  void restore(const ClassInfo& info);
   std::vector<std::unique_ptr<ClassInfo>> classes_;
+  // Classes whose name a replacement took over; kept for the components that still use them.
+  std::vector<std::unique_ptr<ClassInfo>> retired_;
   std::unordered_map<std::type_index, ClassInfo*> by_type_;
   std::unordered_map<std::string, ClassInfo*> by_name_;
 };
@@ -254,6 +270,20 @@ const ClassInfo& ClassRegistry::add() {
     }
   }
   return info;
+}
+
+template <typename T>
+const ClassInfo& ClassRegistry::replace() {
+  if (auto* known = find<T>()) return *known;
+  const ClassInfo* earlier = find(T::kClassName);
+  if (!earlier) return add<T>();
+  retire(*earlier);
+  try {
+    return add<T>();
+  } catch (...) {
+    restore(*earlier);
+    throw;
+  }
 }
 
 }  // namespace eng

@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <vector>
 
 #include "engine/play/play_commands.h"
 #include "engine/reflect/dispatch.h"
+#include "runtime/data/query_manager.h"
 #include "runtime/stage/fade/fade_manager.h"
 
 namespace game {
@@ -25,11 +27,19 @@ eng::PlayOutcome fade(eng::PlayCall& call) {
   return eng::PlayOutcome::pass();
 }
 
-// A property value as a play script writes it: flags "true"/"false", numbers, texts unquoted.
+// A property value as a play script writes it: flags "true"/"false", numbers, texts unquoted,
+// a scene object (or a component) by the object's name, "null" for a dead one.
 std::string as_written(const eng::Value& value) {
   switch (value.kind()) {
     case eng::Value::Kind::kString:
       return value.string();
+    case eng::Value::Kind::kObject: {
+      if (auto object = value.as<eng::Ref<eng::SceneObject>>(); object && *object)
+        return (*object)->name();
+      if (auto component = value.as<eng::Ref<eng::Component>>(); component && *component)
+        return (*component)->object().name();
+      return value.describe();
+    }
     case eng::Value::Kind::kFloat: {
       std::ostringstream out;
       out << *value.as<double>();
@@ -68,6 +78,21 @@ eng::PlayOutcome expect_property(eng::PlayCall& call) {
   return eng::PlayOutcome::failure(name + " is " + have + ", expected " + want);
 }
 
+// The saved state of an object row, read through the stage scene's query layer.
+eng::PlayOutcome expect_state(eng::PlayCall& call) {
+  if (call.args.empty() || call.args.size() > 2)
+    return eng::PlayOutcome::failure("usage: expect state KEY [STATE]");
+  QueryManager* query = call.engine.find_component<QueryManager>(true);
+  if (!query) return eng::PlayOutcome::failure("no query layer in the loaded scenes");
+  const std::string& key = call.args[0];
+  const std::string want = call.args.size() == 2 ? call.args[1] : "";
+  const std::map<std::string, std::string> states = query->GetObjectDataAll();
+  auto it = states.find(key);
+  if (it == states.end()) return eng::PlayOutcome::failure("no object row \"" + key + "\"");
+  if (it->second == want) return eng::PlayOutcome::pass();
+  return eng::PlayOutcome::failure(key + " is \"" + it->second + "\", expected \"" + want + "\"");
+}
+
 // Plays a dialogue block the way a stage script does, through the director's public operation.
 eng::PlayOutcome serif(eng::PlayCall& call) {
   if (call.args.size() != 1) return eng::PlayOutcome::failure("usage: serif KEY");
@@ -85,6 +110,7 @@ void add_stage_play_commands(eng::PlayCommands& commands) {
   commands.add("fade", "fade SCENE", fade);
   commands.add("expect property", "expect property PATH NAME VALUE", expect_property, true);
   commands.add("serif", "serif KEY", serif);
+  commands.add("expect state", "expect state KEY [STATE]", expect_state, true);
 }
 
 }  // namespace game

@@ -1,8 +1,20 @@
-# Runs one play script on a fresh data folder; screenshots go to OUT.
+# Runs one play script on a fresh data folder; screenshots go to OUT. A script whose header (the
+# comment lines before its first command) holds the line "# fixture: stage" runs the fixture
+# executable on the fixture's bundles.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA} ${OUT})
-execute_process(COMMAND ${EXE} --headless --data-dir ${DATA} --play ${SCRIPT}
-  WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc)
+set(command ${EXE} --headless --data-dir ${DATA})
+file(STRINGS ${SCRIPT} lines)
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" line)
+  if(line STREQUAL "# fixture: stage")
+    set(command ${FIXTURE_EXE} --headless --data-dir ${DATA} --assets-dir ${FIXTURE_ASSETS})
+    break()
+  elseif(NOT line STREQUAL "" AND NOT line MATCHES "^#")
+    break()
+  endif()
+endforeach()
+execute_process(COMMAND ${command} --play ${SCRIPT} WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "play script ${SCRIPT} failed (${rc})")
 endif()

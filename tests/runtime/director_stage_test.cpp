@@ -3,7 +3,6 @@
 // hint and tutorial windows and the pager moves.
 #include <gtest/gtest.h>
 
-#include "engine/assets/atomic_file.h"
 #include "engine/assets/paths.h"
 #include "engine/assets/preferences.h"
 #include "engine/scene/scene_loader.h"
@@ -13,6 +12,7 @@
 #include "frontend/sound/sound_manager.h"
 #include "runtime/register_runtime.h"
 #include "stages/register_stages.h"
+#include "tests/fixtures/shipped_content.h"
 #include "tests/runtime/director_fixture.h"
 
 namespace directortest {
@@ -126,9 +126,7 @@ TEST(ShippedGameScene, WiresTheNextButtonOnce) {
   game::register_runtime_classes(engine.registry());
   game::register_stages_classes(engine.registry());
   game::register_frontend_classes(engine.registry());
-  const auto file = std::filesystem::path(TIVU_SOURCE_DIR) / "content/scenes/Game.scene.json";
-  engine.service<eng::SceneLoader>().add_scene("Game", "Game.scene.json",
-                                               eng::read_file(file).value_or(""));
+  testsupport::add_shipped_scene(engine.service<eng::SceneLoader>(), "Game");
   engine.load_scene("Game");
   engine.step_frames(2);
   eng::SceneObject* result = engine.find("UI/ResultWindow", true);

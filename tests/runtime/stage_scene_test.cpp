@@ -2,7 +2,6 @@
 // installer's bindings, and a stage start through it.
 #include <gtest/gtest.h>
 
-#include "engine/assets/atomic_file.h"
 #include "engine/assets/bundles.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/text.h"
@@ -14,6 +13,7 @@
 #include "runtime/stage/game.h"
 #include "stages/register_stages.h"
 #include "tests/fixtures/game_data_fixture.h"
+#include "tests/fixtures/shipped_content.h"
 
 namespace {
 
@@ -33,9 +33,7 @@ class GameSceneTest : public testsupport::GameDataTest {
     game::SheetImporter::import(db(), assets["sheets/PROGRESS.csv"], "ProgressDataSource",
                                 engine.log());
     engine.service<eng::Bundles>().add(testsupport::resource_bundle(std::move(assets)));
-    const auto file = std::filesystem::path(TIVU_SOURCE_DIR) / "content/scenes/Game.scene.json";
-    engine.service<eng::SceneLoader>().add_scene("Game", "Game.scene.json",
-                                                 eng::read_file(file).value_or(""));
+    testsupport::add_shipped_scene(engine.service<eng::SceneLoader>(), "Game");
   }
   eng::SceneObject* find(const std::string& path) { return engine.find(path, true); }
 };
