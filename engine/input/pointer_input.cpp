@@ -124,7 +124,9 @@ void PointerInput::do_press(Vec2 position) {
   data_ = PointerEventData{position, position, {0, 0}, Ref<SceneObject>(hit), Ref<SceneObject>(hit),
                            false};
   focused_ = nullptr;
-  PressReport report{position, Ref<SceneObject>(hit), nullptr, nullptr};
+  PressReport report;
+  report.position = position;
+  report.hit = Ref<SceneObject>(hit);
 
   SceneObject* down = find_pointer_handler(hit, PointerEventKind::kPointerDown);
   if (down) {
@@ -142,6 +144,11 @@ void PointerInput::do_press(Vec2 position) {
   }
   drag_target_ =
       Ref<SceneObject>(find_pointer_handler(data_.press_hit.get(), PointerEventKind::kDrag));
+  for (auto [ref, path] : {std::pair{&report.hit, &report.hit_path},
+                           std::pair{&report.down_handler, &report.down_path},
+                           std::pair{&report.click_handler, &report.click_path}}) {
+    if (SceneObject* o = ref->get()) *path = o->path();
+  }
   last_press_ = report;
 }
 

@@ -28,6 +28,9 @@ struct PressReport {
   Ref<SceneObject> hit;            // null when the press hit nothing
   Ref<SceneObject> down_handler;   // the object whose handlers took pointer-down
   Ref<SceneObject> click_handler;  // the object clicked; null when no click was sent
+  // The three objects' paths as they were at the press ("" for none), still readable when the
+  // press destroyed them.
+  std::string hit_path, down_path, click_path;
 };
 
 class PointerInput : public EngineService {

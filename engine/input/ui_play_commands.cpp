@@ -17,10 +17,7 @@ namespace {
 
 constexpr int kDragFrames = 10;
 
-std::string path_or_nothing(const Ref<SceneObject>& object) {
-  SceneObject* o = object.get();
-  return o ? o->path() : "nothing";
-}
+std::string path_or_nothing(const std::string& path) { return path.empty() ? "nothing" : path; }
 
 // The object to press: it must exist and be shown.
 SceneObject* pressable(PlayCall& call, const std::string& path, PlayOutcome& outcome) {
@@ -45,8 +42,8 @@ PlayOutcome tap(PlayCall& call) {
   call.engine.step();
   const PressReport& r = *input.last_press();
   call.out << "tap " << call.rest << " at (" << at.x << ", " << at.y << "): hit "
-           << path_or_nothing(r.hit) << ", pointer-down to " << path_or_nothing(r.down_handler)
-           << ", click to " << path_or_nothing(r.click_handler) << "\n";
+           << path_or_nothing(r.hit_path) << ", pointer-down to " << path_or_nothing(r.down_path)
+           << ", click to " << path_or_nothing(r.click_path) << "\n";
   return outcome;
 }
 
@@ -76,7 +73,7 @@ PlayOutcome drag(PlayCall& call) {
   input.release({from.x + static_cast<float>(dx), from.y + static_cast<float>(dy)});
   call.engine.step();
   call.out << "drag " << call.args[0] << " by (" << dx << ", " << dy << "): hit "
-           << path_or_nothing(input.last_press()->hit) << (dragged ? "" : ", no drag began")
+           << path_or_nothing(input.last_press()->hit_path) << (dragged ? "" : ", no drag began")
            << "\n";
   return outcome;
 }

@@ -68,6 +68,14 @@ PlayOutcome expect_active(PlayCall& call, bool want_active) {
   return PlayOutcome::failure("\"" + call.rest + "\" is " + (want_active ? "inactive" : "active"));
 }
 
+PlayOutcome expect_missing(PlayCall& call) {
+  if (call.rest.empty()) return usage("expect missing PATH");
+  SceneObject* object = call.engine.find(call.rest, true);
+  if (!object) return PlayOutcome::pass();
+  return PlayOutcome::failure("\"" + call.rest + "\" exists (" +
+                              (object->active_in_hierarchy() ? "active" : "inactive") + ")");
+}
+
 PlayOutcome expect_scene(PlayCall& call) {
   if (call.args.size() != 1) return usage("expect scene NAME");
   const std::string& now = call.engine.active_scene_name();
@@ -136,6 +144,7 @@ void add_builtin_play_commands(PlayCommands& commands) {
                [](PlayCall& call) { return expect_active(call, true); }, true);
   commands.add("expect inactive", "expect inactive PATH",
                [](PlayCall& call) { return expect_active(call, false); }, true);
+  commands.add("expect missing", "expect missing PATH", expect_missing, true);
   commands.add("expect scene", "expect scene NAME", expect_scene, true);
   commands.add("expect log", "expect log TEXT", expect_log, true);
   commands.add("expect pref", "expect pref KEY VALUE", expect_pref, true);

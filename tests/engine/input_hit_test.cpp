@@ -166,7 +166,10 @@ TEST_F(PointerPress, AnObjectDestroyedByThePressGetsNoClick) {
               [&](eng::PointerEventData&) { events.push_back("click"); });
   const eng::PressReport& r = tap({10, 10});
   EXPECT_EQ(name_of(r.down_handler), "-");  // gone by the end of the frame
+  EXPECT_EQ(r.hit_path, "UI/Pickup");         // but the report still names it
+  EXPECT_EQ(r.down_path, "UI/Pickup");
   EXPECT_FALSE(r.click_handler);
+  EXPECT_EQ(r.click_path, "");
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(engine.find("UI/Pickup"), nullptr);
 }

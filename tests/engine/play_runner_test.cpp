@@ -54,6 +54,7 @@ TEST_F(PlayRunnerTest, CommandsDriveTheEngineAndChecksCount) {
 
 expect scene Room
 expect inactive Room/Lamp
+expect missing Room/Nothing
 tap Room/Switch
 expect active Room/Lamp
 expect pref LAMP ON
@@ -64,14 +65,14 @@ load Room
 expect inactive Room/Lamp
 dump
 )");
-  EXPECT_EQ(s.passed, 6);
+  EXPECT_EQ(s.passed, 7);
   EXPECT_EQ(s.failed, 0) << out.str();
   EXPECT_EQ(engine.time().frame_count(), 1u + 1 + 3 + 30 + 1);
   EXPECT_NE(out.str().find("scene \"Room\":\n  Room [active] Canvas\n    Switch [active] Image, Button, TestToggle\n"
                            "    Lamp [inactive]\n"),
             std::string::npos)
       << out.str();
-  EXPECT_NE(out.str().find("6 passed, 0 failed\n"), std::string::npos);
+  EXPECT_NE(out.str().find("7 passed, 0 failed\n"), std::string::npos);
 }
 
 TEST_F(PlayRunnerTest, FailuresNameTheLineAndTheReason) {
@@ -83,9 +84,10 @@ fly away
 frames many
 load Nowhere
 expect active Room/Switch
+expect missing Room/Lamp
 )");
   EXPECT_EQ(s.passed, 1);
-  EXPECT_EQ(s.failed, 7);
+  EXPECT_EQ(s.failed, 8);
   const std::string text = out.str();
   for (const char* line : {
            "line 1: expect active Room/Lamp: \"Room/Lamp\" is inactive\n",
@@ -95,7 +97,8 @@ expect active Room/Switch
            "line 5: fly away: unknown command\n",
            "line 6: frames many: usage: frames N\n",
            "line 7: load Nowhere: scene \"Nowhere\" did not load\n",
-           "1 passed, 7 failed\n"}) {
+           "line 9: expect missing Room/Lamp: \"Room/Lamp\" exists (inactive)\n",
+           "1 passed, 8 failed\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
   }
 }
