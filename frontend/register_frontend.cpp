@@ -5,9 +5,18 @@
 #include "frontend/ads/game_ad_manager.h"
 #include "frontend/ads/video_ads.h"
 #include "frontend/ads/wait_adview.h"
+#include "frontend/scenes/ad_manager.h"
+#include "frontend/scenes/app_init.h"
+#include "frontend/scenes/end.h"
+#include "frontend/scenes/lite_animation.h"
 #include "frontend/scenes/menu.h"
 #include "frontend/scenes/nextbtn.h"
+#include "frontend/scenes/optin_tutolial.h"
+#include "frontend/scenes/select_element.h"
 #include "frontend/scenes/stage_manager.h"
+#include "frontend/scenes/stage_select.h"
+#include "frontend/scenes/stagenum.h"
+#include "frontend/scenes/title.h"
 #include "frontend/scenes/tutolial_maker_controller.h"
 #include "frontend/scenes/tutotial.h"
 #include "frontend/scenes/ui_header.h"
@@ -39,6 +48,9 @@ void register_frontend_classes(eng::ClassRegistry& registry) {
   registry.add<SoundMNG>();
   registry.add<StageManager>();
   registry.add<Nextbtn>();
+  registry.add<StageSelect>();
+  registry.add<SelectElement>();
+  registry.add<Stagenum>();
   registry.add<Menu>();
   registry.add<UIHeader>();
   registry.add<Tutotial>();
@@ -56,6 +68,12 @@ void register_frontend_classes(eng::ClassRegistry& registry) {
   registry.add<LoadingAnimPlayer>();
   registry.add<MyGameAnalytics>();
   registry.add<MyWebview>();
+  registry.add<Title>();
+  registry.add<AdManager>();
+  registry.add<AppInit>();
+  registry.add<LiteAnimation>();
+  registry.add<OptinTutolial>();
+  registry.add<End>();
 }
 
 }  // namespace game

@@ -2,12 +2,26 @@
 #include "stages/register_stages.h"
 
 #include "engine/reflect/class_registry.h"
+#include "stages/stage/split_hidden.h"
+#include "stages/stage/stage1.h"
+#include "stages/stage/stage2.h"
+#include "stages/stage/stage3.h"
+#include "stages/stage/stage4.h"
+#include "stages/stage/stage5.h"
 #include "stages/stage/stage_query.h"
+#include "stages/stage/start_blocker.h"
 
 namespace game {
 
 void register_stages_classes(eng::ClassRegistry& registry) {
   registry.add<Stage_query>();
+  registry.add<Stage1>();
+  registry.add<Stage2>();
+  registry.add<Stage3>();
+  registry.add<Stage4>();
+  registry.add<Stage5>();
+  registry.add<StartBlocker>();
+  registry.add<SplitHidden>();
 }
 
 }  // namespace game

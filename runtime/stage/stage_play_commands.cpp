@@ -104,6 +104,21 @@ eng::PlayOutcome serif(eng::PlayCall& call) {
                                    (result.error.empty() ? "" : " (" + result.error + ")"));
 }
 
+// Marks a stage cleared the way a stage clear does, through the loaded scenes' query layer.
+eng::PlayOutcome clear(eng::PlayCall& call) {
+  const char* usage = "usage: clear STAGE";
+  if (call.args.size() != 1) return eng::PlayOutcome::failure(usage);
+  char* end = nullptr;
+  const long stage = std::strtol(call.args[0].c_str(), &end, 10);
+  if (call.args[0].empty() || *end != '\0' || stage < 1 || stage > QueryManager::kStageCount)
+    return eng::PlayOutcome::failure(usage);
+  QueryManager* query = call.engine.find_component<QueryManager>(true);
+  if (!query) return eng::PlayOutcome::failure("no query layer in the loaded scenes");
+  query->SetStageClearFlg(static_cast<int>(stage));
+  if (query->GetStageClearFlg(static_cast<int>(stage)) == 1) return eng::PlayOutcome::pass();
+  return eng::PlayOutcome::failure("no stage row " + call.args[0]);
+}
+
 }  // namespace
 
 void add_stage_play_commands(eng::PlayCommands& commands) {
@@ -111,6 +126,7 @@ void add_stage_play_commands(eng::PlayCommands& commands) {
   commands.add("expect property", "expect property PATH NAME VALUE", expect_property, true);
   commands.add("serif", "serif KEY", serif);
   commands.add("expect state", "expect state KEY [STATE]", expect_state, true);
+  commands.add("clear", "clear STAGE", clear);
 }
 
 }  // namespace game

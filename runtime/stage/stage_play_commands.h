@@ -12,9 +12,11 @@ namespace game {
 // "expect property PATH NAME VALUE" (the first script of the object at PATH that has the public
 // property NAME; numbers compare as numbers, texts and flags as written, a scene object by its
 // name), "serif KEY" (the director's `SerifShow` with the block KEY, called by name on
-// "Controller/GameController") and "expect state KEY [STATE]" (the saved state of the object
+// "Controller/GameController"), "expect state KEY [STATE]" (the saved state of the object
 // row KEY, read through the loaded scenes' `QueryManager`; without STATE the empty state of an
-// untouched object; a key without a row fails).
+// untouched object; a key without a row fails) and "clear STAGE" (the stage's clear flag set
+// through the loaded scenes' `QueryManager`, as a stage clear sets it; a stage without a row
+// fails).
 void add_stage_play_commands(eng::PlayCommands& commands);
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "runtime/stage/controllers/screen_controller.h"
 #include "tests/fixtures/game_data_fixture.h"
 #include "tests/fixtures/shipped_content.h"
+#include "tests/support/scene_queries.h"
 
 namespace {
 
@@ -35,13 +36,23 @@ class AreaStandIn : public game::ABCDEFG {
   void OnShowScreen() override {}
 };
 
-class GameSceneWiringTest : public testsupport::GameDataTest {
+// Takes the name of stage 1's script without being creatable, so that the stage starts without a
+// stage script of its own (no hidden controls, no moved view) and these tests drive the wiring.
+class Stage1 : public eng::Behaviour {
+  ENGINE_CLASS(Stage1, eng::Behaviour)
+
  protected:
-  GameSceneWiringTest() {
+  Stage1() = default;
+};
+
+class GameSceneWiringTest : public testsupport::GameDataTest, public testsupport::SceneQueries {
+ protected:
+  GameSceneWiringTest() : SceneQueries(engine) {
     engine.keep_across_loads(*engine.find("Database"));
     engine.log().start_capture();
     engine.log().set_echo(false);
     tivu::register_game_classes(engine.registry());
+    engine.registry().replace<Stage1>();
     auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
     hint_sheet = game::CSVReader::ParseCSV(assets["sheets/HINT.csv"]);
     objects_sheet = assets["sheets/OBJECTDATA.csv"];
@@ -55,32 +66,20 @@ class GameSceneWiringTest : public testsupport::GameDataTest {
 
   // Loads the scene and steps past the start gate, so that the pager shows section 0. Without a
   // stage script the chapter card never offers its tap, so it is put away as the player's tap
-  // would.
+  // would, and the start blocker with it, as the opening dialogue would.
   void start_stage() {
     engine.load_scene("Game");
     engine.advance(2.3);
     ASSERT_TRUE(logged("Game: set-up of stage 1 done"));
     find("UI/ChapterWindow")->set_active(false);
+    engine.destroy(*find("UI/StartBlocker"));
+    frame();
     pager = component<game::ScreenController>("Controller/ScreenController");
     items = component<game::ItemController>("Controller/ItemController");
     hints = component<game::HintController>("Controller/HintController");
     director = component<game::GameController>("Controller/GameController");
   }
 
-  eng::SceneObject* find(const std::string& path) const { return engine.find(path, true); }
-  template <typename T>
-  T* component(const std::string& path) const {
-    eng::SceneObject* object = find(path);
-    return object ? object->get_component<T>() : nullptr;
-  }
-  bool shown(const std::string& path) const {
-    eng::SceneObject* object = find(path);
-    return object && object->active_in_hierarchy();
-  }
-  std::string text(const std::string& path) const {
-    auto* shown_text = component<eng::Text>(path);
-    return shown_text ? shown_text->text : "<no text>";
-  }
   std::string sprite(const std::string& path) const {
     auto* image = component<eng::Image>(path);
     return image && image->sprite ? image->sprite->name : "<none>";

@@ -63,13 +63,7 @@ class DirectorTest : public testsupport::GameDataTest {
   DirectorTest() {
     engine.keep_across_loads(*engine.find("Database"));
     auto assets = testsupport::sheets_in(sheets_dir());
-    game::SheetImporter::create_tables(db(), engine.log());
-    game::SheetImporter::import(db(), assets["sheets/SAVEDATA.csv"], "SaveDataSource",
-                                engine.log());
-    game::SheetImporter::import(db(), assets["sheets/OBJECTDATA.csv"], "ObjectDataSource",
-                                engine.log());
-    game::SheetImporter::import(db(), assets["sheets/PROGRESS.csv"], "ProgressDataSource",
-                                engine.log());
+    import_sheets(assets);
     engine.service<eng::Bundles>().add(testsupport::resource_bundle(std::move(assets)));
     engine.log().start_capture();
     engine.log().set_echo(false);

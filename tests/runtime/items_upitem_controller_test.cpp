@@ -8,15 +8,13 @@
 #include "runtime/data/database.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/util/bloker.h"
+#include "stages/stage/split_hidden.h"
 #include "tests/runtime/items_fixture.h"
 
 namespace itemstest {
 namespace {
 
-// The marker of view containers, as the stage scripts provide it.
-class SplitHidden : public eng::Behaviour {
-  ENGINE_CLASS(SplitHidden, eng::Behaviour)
-};
+using game::SplitHidden;
 
 // An area screen on a page, so that the window stack finds a started screen there.
 class ScreenProbe : public game::ABCDEFG {

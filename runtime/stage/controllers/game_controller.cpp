@@ -25,6 +25,7 @@
 #include "runtime/stage/controllers/upitem_controller.h"
 #include "runtime/stage/controllers/upwin_controller.h"
 #include "runtime/stage/fade/fade_manager.h"
+#include "runtime/stage/stage_goals.h"
 #include "runtime/stage/stage_number.h"
 #include "runtime/util/bloker.h"
 
@@ -32,9 +33,6 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 13> kGoalTexts = {
-    "寻找帐篷材料",   "搭帐篷", "找到柴火", "点燃柴火", "点亮灯", "做饭",    "烧水",
-    "找到咖啡研磨机", "泡咖啡", "点燃篝火", "进入帐篷", "看书",   "准备睡觉"};
 constexpr const char* kTutorialResource = "Tutorial";
 
 void set_active(const eng::Ref<eng::SceneObject>& object, bool active) {
@@ -481,8 +479,8 @@ void GameController::ShowTutorial(void (Tutotial::*page)()) {
 // ---- small operations
 
 std::string GameController::StartMessageShow(int stage) {
-  if (stage >= 1 && stage <= static_cast<int>(kGoalTexts.size())) {
-    startmessagestr = kGoalTexts[static_cast<size_t>(stage - 1)];
+  if (stage >= 1 && stage <= static_cast<int>(kStageGoalTexts.size())) {
+    startmessagestr = kStageGoalTexts[static_cast<size_t>(stage - 1)];
   }
   return startmessagestr;
 }
