@@ -13,6 +13,9 @@
 #include "vennix/events/vx_app_state.h"
 #include "vennix/prefs/x_player_prefs_app_listener.h"
 #include "vennix/trackers/vennix_tracker_mgr.h"
+#include "vennix/web/gview_button.h"
+#include "vennix/web/simple_webview.h"
+#include "vennix/web/webview_scroll.h"
 
 namespace game {
 
@@ -28,6 +31,9 @@ void register_vennix_classes(eng::ClassRegistry& registry) {
   registry.add<vennix::VennixVXADSDKAndroid>();
   registry.add<vennix::VXADSDK>();
   registry.add<vennix::VennixTrackerMgr>();
+  registry.add<vennix::GViewButton>();
+  registry.add<vennix::WebviewScroll>();
+  registry.add<vennix::SimpleWebview>();
 }
 
 }  // namespace game

@@ -37,6 +37,9 @@ class RuntimeInfo : public EngineService {
 
   SystemLanguage system_language() const { return language_; }
   void set_system_language(SystemLanguage language) { language_ = language; }
+  // Whether the device reports a network connection (no request is tried when it does not).
+  bool network_reachable() const { return network_reachable_; }
+  void set_network_reachable(bool reachable) { network_reachable_ = reachable; }
 
  private:
   RuntimePlatform platform_ = RuntimePlatform::kDesktop;
@@ -44,6 +47,7 @@ class RuntimeInfo : public EngineService {
   std::string identifier_ = "com.tivu.campescape";
   std::string data_path_;
   SystemLanguage language_ = SystemLanguage::kJapanese;
+  bool network_reachable_ = true;
 };
 
 }  // namespace eng

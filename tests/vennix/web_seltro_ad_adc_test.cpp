@@ -1,5 +1,5 @@
 // The ad-settings request against a loopback server: both query forms, the reply trimming and
-// every failure text, and the WebAdInfo reading rules.
+// every failure text, the WebAdInfo reading rules, and picture downloads.
 #include "vennix/web/seltro_ad_adc.h"
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include "vennix/web/publisher_host.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/loopback_server.h"
+#include "tests/vennix/web_pictures.h"
 
 namespace vennix {
 namespace {
@@ -154,6 +155,64 @@ TEST_F(SeltroAdAdcTest, UnsetHostFailsWithoutTheNetwork) {
   fetch();
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->rfind("Request Finished with Error! ", 0), 0u) << *failure;
+}
+
+class FetchTextureTest : public SeltroAdAdcTest {
+ protected:
+  void fetch_texture(const std::string& path) {
+    SeltroAdAdc::HTTPFetchTexture(
+        engine, parent, server.url(path),
+        [this](eng::Ref<eng::SceneObject> got, eng::SpritePtr picture) {
+          given_parent = got;
+          texture = std::move(picture);
+          success = "texture";
+        },
+        [this](const std::string& message) { failure = message; });
+    wait_for_answer();
+  }
+
+  eng::Ref<eng::SceneObject> parent = engine.create_object("Tile");
+  eng::Ref<eng::SceneObject> given_parent;
+  eng::SpritePtr texture;
+};
+
+TEST_F(FetchTextureTest, ReplyBodyIsDecodedIntoAPictureForTheParent) {
+  std::string png = vennixtest::png_bytes(400, 200);
+  server.server().Get("/img/a.png", [png](const httplib::Request&, httplib::Response& res) {
+    res.set_content(png, "image/png");
+  });
+  server.start();
+  fetch_texture("/img/a.png");
+  ASSERT_TRUE(texture) << failure.value_or("");
+  EXPECT_EQ(given_parent, parent);
+  EXPECT_EQ(texture->width, 400);
+  EXPECT_EQ(texture->height, 200);
+  EXPECT_EQ(texture->image, png);
+  EXPECT_EQ(texture->image_type, "png");
+}
+
+TEST_F(FetchTextureTest, FailuresFollowTheJsonRequestsRulesAndABadPictureFails) {
+  server.server().Get("/img/text.png", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("{\"not\":\"a picture\"}", "image/png");
+  });
+  server.server().Get("/img/gone.png",
+                      [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+  server.start();
+  struct Case {
+    const char* path;
+    const char* failure;
+  };
+  for (const Case& c : {Case{"/img/text.png", "not a valid image"},
+                        Case{"/img/gone.png", "Request Finished with Error! No Exception"}}) {
+    SCOPED_TRACE(c.path);
+    success.reset();
+    failure.reset();
+    fetch_texture(c.path);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(failure, c.failure);
+    EXPECT_FALSE(texture);
+  }
+  EXPECT_TRUE(logged("not a valid image: " + server.url("/img/text.png")));
 }
 
 TEST(WebAdInfoJson, MissingMembersKeepTheirDefaults) {

@@ -1,8 +1,9 @@
-// Requests to the publisher's ad service and the completion rules of a JSON request.
+// Requests to the publisher's ad service and the completion rules they share.
 #include "vennix/web/seltro_ad_adc.h"
 
 #include "engine/bridge/runtime_info.h"
 #include "engine/http/http_client.h"
+#include "engine/render/picture_decode.h"
 #include "vennix/core/framework_utils.h"
 #include "vennix/web/publisher_host.h"
 
@@ -21,8 +22,12 @@ std::string trim_reply(std::string body) {
   return body;
 }
 
-void complete_json(eng::Log& log, const eng::HttpResponse& reply,
-                   const SeltroAdAdc::TextAction& onSuccess, const SeltroAdAdc::TextAction& onFail) {
+using BodyAction = std::function<void(const std::string& body)>;
+
+// The completion rules shared by every request of the service: a finished request with a
+// success status hands its body on; every other end is logged and reported to onFail.
+void complete(eng::Log& log, const eng::HttpResponse& reply, const BodyAction& on_body,
+              const SeltroAdAdc::TextAction& onFail) {
   auto fail = [&](const std::string& message) {
     if (onFail) onFail(message);
   };
@@ -34,12 +39,7 @@ void complete_json(eng::Log& log, const eng::HttpResponse& reply,
         fail(message);
         return;
       }
-      std::string text = trim_reply(reply.body);
-      if (text.size() >= 2 && text.front() == '{' && text.back() == '}') {
-        if (onSuccess) onSuccess(text);
-      } else {
-        fail("not a valid json");
-      }
+      on_body(reply.body);
       return;
     }
     case eng::HttpState::kError: {
@@ -62,6 +62,19 @@ void complete_json(eng::Log& log, const eng::HttpResponse& reply,
       fail("Processing the request Timed Out!");
       return;
   }
+}
+
+void send_get(eng::Engine& engine, const std::string& url, double timeout, BodyAction on_body,
+              SeltroAdAdc::TextAction onFail) {
+  eng::HttpRequest request;
+  request.url = url;
+  request.connect_timeout = timeout;
+  request.timeout = timeout;
+  eng::Log& log = engine.log();
+  engine.service<eng::HttpClient>().send(
+      std::move(request),
+      [&log, on_body = std::move(on_body), onFail = std::move(onFail)](
+          const eng::HttpResponse& reply) { complete(log, reply, on_body, onFail); });
 }
 
 }  // namespace
@@ -88,16 +101,34 @@ void SeltroAdAdc::FetchSeltroAdcInfo(eng::Engine& engine, const std::string& pac
 
 void SeltroAdAdc::HTTPReqJson(eng::Engine& engine, const std::string& url, TextAction onSuccess,
                               TextAction onFail) {
-  eng::HttpRequest request;
-  request.url = url;
-  request.connect_timeout = kJsonTimeout;
-  request.timeout = kJsonTimeout;
+  auto on_body = [onSuccess = std::move(onSuccess), onFail](const std::string& body) {
+    std::string text = trim_reply(body);
+    if (text.size() >= 2 && text.front() == '{' && text.back() == '}') {
+      if (onSuccess) onSuccess(text);
+    } else if (onFail) {
+      onFail("not a valid json");
+    }
+  };
+  send_get(engine, url, kJsonTimeout, std::move(on_body), std::move(onFail));
+}
+
+void SeltroAdAdc::HTTPFetchTexture(eng::Engine& engine, eng::Ref<eng::SceneObject> parent,
+                                   const std::string& url, TextureAction onSuccess,
+                                   TextAction onFail) {
   eng::Log& log = engine.log();
-  engine.service<eng::HttpClient>().send(
-      std::move(request), [&log, onSuccess = std::move(onSuccess),
-                           onFail = std::move(onFail)](const eng::HttpResponse& reply) {
-        complete_json(log, reply, onSuccess, onFail);
-      });
+  auto on_body = [&log, parent, url, onSuccess = std::move(onSuccess),
+                  onFail](const std::string& body) {
+    std::string reason;
+    eng::SpritePtr picture = eng::decode_picture(url, body, &reason);
+    if (!picture) {
+      // A body that is no picture is a failed download, not an empty picture.
+      log.error("not a valid image: " + url + ": " + reason);
+      if (onFail) onFail("not a valid image");
+      return;
+    }
+    if (onSuccess) onSuccess(parent, std::move(picture));
+  };
+  send_get(engine, url, kTextureTimeout, std::move(on_body), std::move(onFail));
 }
 
 std::string SeltroAdAdc::AdsUrl(eng::Engine& engine, const std::string& platform,
