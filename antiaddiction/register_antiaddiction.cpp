@@ -7,6 +7,7 @@
 #include "antiaddiction/view/base_dialog.h"
 #include "antiaddiction/view/limit_tip_dialog.h"
 #include "antiaddiction/view/pop_count_time_tip_view.h"
+#include "antiaddiction/view/real_name_dialog.h"
 #include "antiaddiction/view/toast_view.h"
 #include "antiaddiction/view/ui_marker.h"
 #include "antiaddiction/view/view_click_listener.h"
@@ -24,6 +25,8 @@ void register_antiaddiction_classes(eng::ClassRegistry& registry) {
   registry.add<PopCountTimeTipView>();
   registry.add<UIMarker>();
   registry.add<ViewClickListener>();
+  // The real-name form.
+  registry.add<RealNameDialog>();
   // The local store's save listener.
   registry.add<SharedPreferencesQuitListener>();
 }
