@@ -10,6 +10,7 @@
 #include "engine/play/play_commands.h"
 #include "engine/reflect/dispatch.h"
 #include "runtime/data/query_manager.h"
+#include "frontend/scenes/stage_manager.h"
 #include "runtime/stage/fade/fade_manager.h"
 
 namespace game {
@@ -119,6 +120,44 @@ eng::PlayOutcome clear(eng::PlayCall& call) {
   return eng::PlayOutcome::failure("no stage row " + call.args[0]);
 }
 
+// Starts the stage scene as stage N the way the stage select does: the stage number is set on
+// the kept holder and "Game" is loaded through the fader, so the stage root replays the earlier
+// stages' progress steps. Steps frames until the stage scene is the active one.
+eng::PlayOutcome stage(eng::PlayCall& call) {
+  const char* usage = "usage: stage N (1 to 13)";
+  if (call.args.size() != 1) return eng::PlayOutcome::failure(usage);
+  char* end = nullptr;
+  const long number = std::strtol(call.args[0].c_str(), &end, 10);
+  if (call.args[0].empty() || *end != '\0' || number < 1 || number > 13)
+    return eng::PlayOutcome::failure(usage);
+  FadeManager& fader = FadeManager::Instance(call.engine);
+  if (fader.transitioning()) return eng::PlayOutcome::failure("a scene transition is running");
+  StageManager::Instance(call.engine).stageno = static_cast<int>(number);
+  fader.LoadScene("Game", kSceneFadeSeconds);
+  constexpr int kMaxFrames = 600;
+  for (int i = 0; i < kMaxFrames; ++i) {
+    call.engine.step();
+    if (call.engine.active_scene_name() == "Game" && !fader.transitioning())
+      return eng::PlayOutcome::pass();
+  }
+  return eng::PlayOutcome::failure("the stage scene did not load");
+}
+
+// Writes a saved object state the way the object scripts do, through the query layer (which
+// also completes the key's earliest pending progress step).
+eng::PlayOutcome state(eng::PlayCall& call) {
+  if (call.args.empty() || call.args.size() > 2)
+    return eng::PlayOutcome::failure("usage: state KEY VALUE (VALUE may be left out for the empty state)");
+  QueryManager* query = call.engine.find_component<QueryManager>(true);
+  if (!query) return eng::PlayOutcome::failure("no query layer in the loaded scenes");
+  const std::string& key = call.args[0];
+  const std::map<std::string, std::string> states = query->GetObjectDataAll();
+  if (states.find(key) == states.end())
+    return eng::PlayOutcome::failure("no object row \"" + key + "\"");
+  query->UpdObjectData(key, call.args.size() == 2 ? call.args[1] : "");
+  return eng::PlayOutcome::pass();
+}
+
 }  // namespace
 
 void add_stage_play_commands(eng::PlayCommands& commands) {
@@ -127,6 +166,8 @@ void add_stage_play_commands(eng::PlayCommands& commands) {
   commands.add("serif", "serif KEY", serif);
   commands.add("expect state", "expect state KEY [STATE]", expect_state, true);
   commands.add("clear", "clear STAGE", clear);
+  commands.add("stage", "stage N", stage);
+  commands.add("state", "state KEY VALUE", state);
 }
 
 }  // namespace game

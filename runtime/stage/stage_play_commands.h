@@ -16,7 +16,10 @@ namespace game {
 // row KEY, read through the loaded scenes' `QueryManager`; without STATE the empty state of an
 // untouched object; a key without a row fails) and "clear STAGE" (the stage's clear flag set
 // through the loaded scenes' `QueryManager`, as a stage clear sets it; a stage without a row
-// fails).
+// fails), "stage N" (the stage scene started as stage N through the stage number holder and the
+// fader, the earlier stages' progress replayed by the stage root; frames are stepped until the
+// scene is on) and "state KEY VALUE" (a saved object state written through `UpdObjectData`, as
+// the object scripts write it; a key without a row fails).
 void add_stage_play_commands(eng::PlayCommands& commands);
 
 }  // namespace game
