@@ -21,6 +21,7 @@
 #include "runtime/lockpanel/variants/input_box_small_box.h"
 #include "runtime/objects/get_item_common.h"
 #include "runtime/objects/item_common.h"
+#include "runtime/objects/object_script.h"
 #include "runtime/objects/w_input_box_common.h"
 #include "runtime/objects/w_item_use_common.h"
 #include "runtime/stage/controllers/game_controller.h"
@@ -71,6 +72,9 @@ void register_runtime_classes(eng::ClassRegistry& registry) {
   registry.add<w_item_use_common>();
   registry.add<w_input_box_common>();
   registry.add<get_item_common>();
+  registry.add<ObjectScript>();
+  registry.add<PlainObjectScript>();
+  registry.add<StandalonePickup>();
   // The code-lock panel and its variants.
   registry.add<InputBox>();
   registry.add<InputBoxCar>();
