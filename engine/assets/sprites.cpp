@@ -47,6 +47,8 @@ void Sprites::read_bundle() {
         s.name = name;
         CatalogueContext ctx(engine_, name);
         if (entry.contains("color")) FieldCodec<Color>::load(s.color, entry["color"], ctx);
+        if (entry.contains("label") && entry["label"].is_string())
+          s.label = entry["label"].get<std::string>();
         if (entry.contains("size")) {
           Vec2 size;
           FieldCodec<Vec2>::load(size, entry["size"], ctx);

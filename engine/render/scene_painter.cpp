@@ -78,7 +78,8 @@ void paint_image(const Image& image, const UiGraphic& g, Renderer& renderer) {
   int size = static_cast<int>(std::clamp(r.h * 0.25f, 9.0f, 18.0f));
   float luminance = 0.3f * panel.r + 0.59f * panel.g + 0.11f * panel.b;
   Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
-  renderer.draw_text({TextRun{image.object().name(), size, ink}}, g.frame,
+  const std::string& label = sprite->label.empty() ? image.object().name() : sprite->label;
+  renderer.draw_text({TextRun{label, size, ink}}, g.frame,
                      TextAlignment::kMiddleCenter, tint.a);
 }
 

@@ -160,7 +160,7 @@ TEST_F(BundlesTest, AsynchronousLoadCompletesOnALaterFrame) {
 }
 
 TEST_F(BundlesTest, SpritesByNameFromTheCatalogueAndPictures) {
-  write_bundle("sprites", {{"sprites.json", R"({"sprites": {"st8_Blue": {"color": "#0000FF", "size": [96, 64]}},
+  write_bundle("sprites", {{"sprites.json", R"({"sprites": {"st8_Blue": {"color": "#0000FF", "size": [96, 64], "label": "蓝"}},
                                                "addresses": {"st8_Blue": "st8_Blue", "logo": "title_logo"}})"},
                            {"title_logo.png", "\x89PNG fake"}});
   auto& sprites = engine.service<eng::Sprites>();
@@ -168,6 +168,7 @@ TEST_F(BundlesTest, SpritesByNameFromTheCatalogueAndPictures) {
   EXPECT_EQ(blue->color, (eng::Color{0, 0, 1, 1}));
   EXPECT_EQ(blue->width, 96);
   EXPECT_EQ(blue->height, 64);
+  EXPECT_EQ(blue->label, "蓝");
   EXPECT_FALSE(blue->has_picture());
   eng::SpritePtr logo = sprites.sprite("title_logo");
   EXPECT_TRUE(logo->has_picture());
