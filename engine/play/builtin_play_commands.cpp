@@ -1,6 +1,8 @@
 // The built-in play commands: stepping time, loading scenes, expectations and the tree dump.
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 
 #include "engine/assets/preferences.h"
@@ -125,6 +127,21 @@ void dump_object(const SceneObject& object, int depth, std::ostream& out) {
   for (auto& child : object.children()) dump_object(*child, depth + 1, out);
 }
 
+// Prints the process's resident memory as the kernel counts it (Linux; elsewhere it says so).
+PlayOutcome memory(PlayCall& call) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) {
+      std::istringstream fields(line.substr(6));
+      long kilobytes = 0;
+      fields >> kilobytes;
+      call.out << "resident memory: " << kilobytes << " kB\n";
+      return PlayOutcome::pass();
+    }
+  }
+  return PlayOutcome::failure("resident memory is not readable here");
+}
+
 }  // namespace
 
 void dump_tree(Engine& engine, std::ostream& out) {
@@ -149,6 +166,7 @@ void add_builtin_play_commands(PlayCommands& commands) {
   commands.add("expect log", "expect log TEXT", expect_log, true);
   commands.add("expect pref", "expect pref KEY VALUE", expect_pref, true);
   commands.add("dump", "dump", dump);
+  commands.add("memory", "memory", memory);
 }
 
 }  // namespace eng

@@ -59,7 +59,7 @@ class PlayCommands : public EngineService {
 };
 
 // Registers "frames", "wait", "load", "expect active", "expect inactive", "expect scene",
-// "expect log", "expect pref" and "dump".
+// "expect log", "expect pref", "dump" and "memory" (prints the resident memory).
 void add_builtin_play_commands(PlayCommands& commands);
 // Prints the tree of the loaded scenes and the kept objects with active flags and components.
 void dump_tree(Engine& engine, std::ostream& out);

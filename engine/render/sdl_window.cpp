@@ -32,9 +32,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Engine& engine, const std::string& ti
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Renderer* sdl =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // Placeholder panels and text need no GPU. The software renderer draws into the window's own
+  // surface; without the hint SDL would upload that surface through an OpenGL renderer, which
+  // loads the whole GL stack (over 80 MB resident with a software GL) and grows with texture use.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) {
     engine.log().error(std::string("window: no renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);
