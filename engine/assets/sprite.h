@@ -15,7 +15,10 @@ struct Sprite {
   Color color{0.6f, 0.6f, 0.6f, 1.0f};  // the placeholder's panel colour
   int width = 0;                        // pixels; 0 when unknown
   int height = 0;
-  std::string label;       // what a placeholder panel says to the player (catalogue "label")
+  // What a placeholder panel says to the player (catalogue "label"); a catalogued empty label
+  // means the panel says nothing (a frame or a plain background).
+  std::string label;
+  bool has_label = false;
   std::string image;       // the encoded picture ("png" ...); empty for a placeholder
   std::string image_type;  // the picture's file extension
 

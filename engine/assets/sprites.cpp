@@ -47,8 +47,10 @@ void Sprites::read_bundle() {
         s.name = name;
         CatalogueContext ctx(engine_, name);
         if (entry.contains("color")) FieldCodec<Color>::load(s.color, entry["color"], ctx);
-        if (entry.contains("label") && entry["label"].is_string())
+        if (entry.contains("label") && entry["label"].is_string()) {
           s.label = entry["label"].get<std::string>();
+          s.has_label = true;
+        }
         if (entry.contains("size")) {
           Vec2 size;
           FieldCodec<Vec2>::load(size, entry["size"], ctx);

@@ -2,12 +2,14 @@
 #include "engine/play/play_commands.h"
 
 #include "engine/input/ui_play_commands.h"
+#include "engine/render/label_check.h"
 
 namespace eng {
 
 PlayCommands::PlayCommands(Engine&) {
   add_builtin_play_commands(*this);
   add_ui_play_commands(*this);  // tap through the hit test, drag, screenshot, expect text
+  add_label_play_commands(*this);
 }
 
 void PlayCommands::add(std::string name, std::string usage, PlayHandler handler, bool check) {

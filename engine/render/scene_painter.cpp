@@ -60,6 +60,26 @@ Color times(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// The largest font size, up to 18, at which the label fits the panel whole: wide characters
+// (CJK) take a full em, others about half, and lines break where they must.
+int label_size(const std::string& label, float width, float height) {
+  float ems = 0;
+  for (size_t i = 0; i < label.size();) {
+    unsigned char b = static_cast<unsigned char>(label[i]);
+    size_t step = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    ems += step >= 3 ? 1.0f : 0.55f;
+    i += step;
+  }
+  const int largest = static_cast<int>(std::clamp(height * 0.3f, 9.0f, 18.0f));
+  for (int size = largest; size > 8; --size) {
+    float per_line = std::floor(width / static_cast<float>(size));
+    if (per_line < 1) continue;
+    float lines = std::ceil(ems / per_line);
+    if (lines * static_cast<float>(size) * 1.35f <= height) return size;
+  }
+  return 8;
+}
+
 void paint_image(const Image& image, const UiGraphic& g, Renderer& renderer) {
   Color tint = image.color;
   tint.a *= g.group_alpha;
@@ -75,10 +95,12 @@ void paint_image(const Image& image, const UiGraphic& g, Renderer& renderer) {
   renderer.fill_quad(quad, panel);
   Rect r = g.frame.local_rect();
   if (r.h < 10 || r.w < 10) return;
-  int size = static_cast<int>(std::clamp(r.h * 0.25f, 9.0f, 18.0f));
+  // Without a catalogued label the panel names its object, which the label check flags.
+  const std::string& label = sprite->has_label ? sprite->label : image.object().name();
+  if (label.empty()) return;
+  int size = label_size(label, r.w, r.h);
   float luminance = 0.3f * panel.r + 0.59f * panel.g + 0.11f * panel.b;
   Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
-  const std::string& label = sprite->label.empty() ? image.object().name() : sprite->label;
   renderer.draw_text({TextRun{label, size, ink}}, g.frame,
                      TextAlignment::kMiddleCenter, tint.a);
 }

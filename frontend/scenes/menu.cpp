@@ -145,6 +145,8 @@ void Menu::MenuShow() {
 
 void Menu::MenuClose() {
   object().set_active(false);
+  // The messenger window lives inside the menu: left open, it would greet the next opening.
+  if (LineWindow) LineWindow->set_active(false);
   ismenushowflg = true;
   pause_time = now();
 }
