@@ -8,6 +8,8 @@
 #include "stages/stage/stage3.h"
 #include "stages/stage/stage4.h"
 #include "stages/stage/stage5.h"
+#include "stages/stage/stage6.h"
+#include "stages/stage/night_stages.h"
 #include "stages/stage/stage_query.h"
 #include "stages/stage/start_blocker.h"
 
@@ -20,6 +22,14 @@ void register_stages_classes(eng::ClassRegistry& registry) {
   registry.add<Stage3>();
   registry.add<Stage4>();
   registry.add<Stage5>();
+  registry.add<Stage6>();
+  registry.add<Stage7>();
+  registry.add<Stage8>();
+  registry.add<Stage9>();
+  registry.add<Stage10>();
+  registry.add<Stage11>();
+  registry.add<Stage12>();
+  registry.add<Stage13>();
   registry.add<StartBlocker>();
   registry.add<SplitHidden>();
 }

@@ -22,32 +22,11 @@ class w_c_fire_pit : public eng::Behaviour {
   bool isHasiGet = false;
 };
 
-// An area screen on page C, so that the window stack pushes from a started screen.
-class AreaStandIn : public game::ABCDEFG {
-  ENGINE_CLASS(AreaStandIn, game::ABCDEFG)
-
- public:
-  void OnShowScreen() override {}
-};
-
 class StageEventTest : public StageScriptTest {
  protected:
-  // Steps until the dialogue area shows `line` (at most `limit` frames).
-  bool dialogue_shows(const std::string& line, int limit = 30) {
-    for (int i = 0; i < limit; ++i) {
-      if (shown("UI/SerifArea") && text("UI/SerifArea/Text") == line) return true;
-      frame();
-    }
-    return false;
-  }
   // A window of area C as the area content brings it, with page C's screen started.
   eng::SceneObject& window(const std::string& name) {
-    eng::SceneObject* page = find("UI/Screen/Content/C");
-    if (!page->get_component<AreaStandIn>()) {
-      page->add_component<AreaStandIn>();
-      frame();
-    }
-    upwin->setCurrentScreen("C");
+    show_area("C");
     return engine.create_object(name, find("UPWindow/UpWindow/Hiddens/WinC"));
   }
   float alpha(const std::string& path) const {

@@ -1,0 +1,211 @@
+// The night stages 7 to 13 through the shipped stage scene: where each starts, its first-frame
+// steps and its stage events (moves under a fade, the weak fire, the tablet, the candle, bed and
+// the ending).
+#include <gtest/gtest.h>
+
+#include "engine/assets/sprites.h"
+#include "frontend/ui/my_fade.h"
+#include "runtime/data/query_manager.h"
+#include "stages/stage/night_stages.h"
+#include "tests/stages/stage/stage_scripts_fixture.h"
+
+namespace stagescripts {
+namespace {
+
+// Stand-ins for the scripts the night stages call by name.
+class w_c_fire_pit2 : public eng::Behaviour {
+  ENGINE_CLASS(w_c_fire_pit2, eng::Behaviour)
+
+ public:
+  static void describe(eng::ClassBuilder<w_c_fire_pit2>& c) {
+    c.op("st10FadeOut", &w_c_fire_pit2::st10FadeOut);
+  }
+  void st10FadeOut() { ++fade_outs; }
+  int fade_outs = 0;
+};
+
+class w_item_tablet : public eng::Behaviour {
+  ENGINE_CLASS(w_item_tablet, eng::Behaviour)
+
+ public:
+  static void describe(eng::ClassBuilder<w_item_tablet>& c) {
+    c.property("PowerOnSprite", &w_item_tablet::PowerOnSprite);
+  }
+  eng::SpritePtr PowerOnSprite;
+};
+
+class w_g_color_candle : public eng::Behaviour {
+  ENGINE_CLASS(w_g_color_candle, eng::Behaviour)
+
+ public:
+  static void describe(eng::ClassBuilder<w_g_color_candle>& c) {
+    c.op("Torch", &w_g_color_candle::Torch);
+  }
+  void Torch() { ++torches; }
+  int torches = 0;
+};
+
+class NightStageTest : public StageScriptTest {
+ protected:
+  NightStageTest() {
+    engine.registry().replace<w_c_fire_pit2>();
+    engine.registry().replace<w_item_tablet>();
+    engine.registry().replace<w_g_color_candle>();
+  }
+  // A window in an area's group, as the area content brings it (the scene may already hold it).
+  eng::SceneObject& window(const std::string& group, const std::string& name) {
+    eng::SceneObject* holder = find("UPWindow/UpWindow/Hiddens/" + group);
+    if (eng::SceneObject* there = holder->find_child(name)) return *there;
+    return engine.create_object(name, holder);
+  }
+};
+
+TEST_F(NightStageTest, WhereEachNightStageStarts) {
+  start(9);
+  frames(10);
+  EXPECT_EQ(pager->currentSection, 0);
+  EXPECT_EQ(view_row(), 3);
+  start(12);
+  frames(5);
+  EXPECT_EQ(pager->currentSection, 3);
+  ASSERT_NE(director->rainprefab2d.get(), nullptr);
+  EXPECT_EQ(director->rainprefab2d->rect().scale.x, 0) << "the rain is hidden";
+  start(13);
+  frames(5);
+  EXPECT_EQ(pager->currentSection, 3);
+}
+
+TEST_F(NightStageTest, StageEightAsksForTheCoffeeMill) {
+  start(8);
+  send("OyuGet");
+  EXPECT_TRUE(dialogue_shows("要找到磨豆机。"));
+}
+
+TEST_F(NightStageTest, StageNineGoesToTheCarAndToTheBoardUnderAFade) {
+  start(9);
+  frames(10);
+  send("GoToCar");
+  frames(14);
+  EXPECT_EQ(view_row(), 3) << "the move waits for full dark";
+  EXPECT_TRUE(dialogue_shows("车门锁着。"));
+  EXPECT_EQ(view_row(), 1);
+  close_dialogue();
+  send("GoToBoard");
+  EXPECT_TRUE(dialogue_shows("来到留言板前。"));
+  EXPECT_EQ(pager->currentSection, 1);
+  close_dialogue();
+  window("WinE", "w_e_memo");
+  show_area("E");
+  send("WatchBoard");
+  frame();
+  EXPECT_TRUE(shown("UPWindow/UpWindow/Show/w_e_memo"));
+}
+
+TEST_F(NightStageTest, StageTenWeakensTheFireItFoundAtItsFirstFrame) {
+  w_c_fire_pit2* script = nullptr;
+  start(10, [&] {
+    eng::SceneObject& fire = window("WinC", "w_c_fire_pit2");
+    script = fire.get_component<w_c_fire_pit2>();
+    if (!script) script = &fire.add_component<w_c_fire_pit2>();
+  });
+  show_area("C");
+  send("st10Start");
+  frame();
+  EXPECT_TRUE(shown("UPWindow/UpWindow/Show/w_c_fire_pit2"));
+  EXPECT_TRUE(dialogue_shows("火变小了。"));
+  send("st10Fadeout");
+  EXPECT_EQ(script->fade_outs, 1);
+}
+
+TEST_F(NightStageTest, StageElevenPowersAndTakesTheTablet) {
+  eng::SceneObject* tablet = nullptr;
+  start(11, [&] {
+    eng::SceneObject& door = window("WinB", "w_b_car_door");
+    tablet = door.find_child("item_tablet");
+    if (!tablet) tablet = &engine.create_object("item_tablet", &door);
+    if (!tablet->get_component<eng::Image>()) tablet->add_component<eng::Image>();
+    auto* script = tablet->get_component<w_item_tablet>();
+    if (!script) script = &tablet->add_component<w_item_tablet>();
+    script->PowerOnSprite = engine.service<eng::Sprites>().sprite("tablet_on");
+    if (!find("UI/Itembox/Hiddenbox/item_tablet")) {
+      auto& icon = engine.create_object("item_tablet", find("UI/Itembox/Hiddenbox"));
+      icon.add_component<eng::Image>();
+      icon.add_component<eng::Button>();
+    }
+  });
+  eng::Ref<eng::SceneObject> kept(tablet);
+  send("powerOn");
+  EXPECT_EQ(tablet->get_component<eng::Image>()->sprite->name, "tablet_on");
+  send("getTablet");
+  frame();
+  EXPECT_FALSE(kept);
+  EXPECT_NE(find("UI/Itembox/box0/item_tablet"), nullptr);
+}
+
+TEST_F(NightStageTest, StageTwelveClosesEverythingWhileDarkThenEndsTheBook) {
+  start(12);
+  window("WinG", "w_g_bag");
+  show_area("G");
+  upwin->push("w_g_bag");
+  frame();
+  send("ReadBook");
+  EXPECT_TRUE(dialogue_shows("书读完了。"));
+  EXPECT_TRUE(upwin->LIFO.empty());
+}
+
+TEST_F(NightStageTest, StageThirteenLightsTheCandleShownOrParked) {
+  start(13);
+  auto& candle = window("WinG", "w_g_color_candle");
+  auto* script = candle.get_component<w_g_color_candle>();
+  if (!script) script = &candle.add_component<w_g_color_candle>();
+  send("LightUpFire");
+  EXPECT_EQ(script->torches, 1) << "parked in WinG";
+  show_area("G");
+  send("LightUpOpen");
+  frame();
+  auto* query = engine.find_component<game::QueryManager>(true);
+  ASSERT_NE(query, nullptr);
+  if (query->GetObjectDataAll().count("g_torch_candle")) {
+    EXPECT_EQ(query->GetObjectData("g_torch_candle"), "TORCH");
+  }
+  ASSERT_TRUE(shown("UPWindow/UpWindow/Show/w_g_color_candle"));
+  send("LightUpFire");
+  EXPECT_EQ(script->torches, 2) << "shown";
+  send("LightUpClose");
+  frame();
+  EXPECT_FALSE(shown("UPWindow/UpWindow/Show/w_g_color_candle"));
+}
+
+TEST_F(NightStageTest, StageThirteenGoesToBedAtOnceInTheTentElseAfterAFade) {
+  start(13);
+  frames(5);
+  ASSERT_EQ(pager->currentSection, 3);
+  send("AreaCheck");
+  frame();
+  EXPECT_TRUE(shown("UI/SerifArea"));
+  EXPECT_TRUE(dialogue_shows("该睡觉了。", 3)) << "no fade in the tent";
+
+  start(13);
+  frames(5);
+  pager->ScrollSnapReload(0);
+  frames(5);
+  send("AreaCheck");
+  frames(10);
+  EXPECT_FALSE(shown("UI/SerifArea")) << "the block waits for the fade";
+  EXPECT_TRUE(dialogue_shows("该睡觉了。"));
+  EXPECT_EQ(pager->currentSection, 3);
+}
+
+TEST_F(NightStageTest, StageThirteenEndSetsTheFlagBeforeTheEnding) {
+  testsupport::add_shipped_scene(engine.service<eng::SceneLoader>(), "EndingScene");
+  start(13);
+  send("End");
+  auto* query = engine.find_component<game::QueryManager>(true);
+  ASSERT_NE(query, nullptr);
+  EXPECT_EQ(query->GetStageClearFlg(13), 1);
+  for (int i = 0; i < 200 && engine.active_scene_name() != "EndingScene"; ++i) frame();
+  EXPECT_EQ(engine.active_scene_name(), "EndingScene");
+}
+
+}  // namespace
+}  // namespace stagescripts

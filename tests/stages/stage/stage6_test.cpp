@@ -1,0 +1,116 @@
+// Stage 6 through the shipped stage scene: the dish-order phrase filled into the dialogue, the
+// cooking sequence of a dish, the count's block, the second gas burner.
+#include <gtest/gtest.h>
+
+#include "frontend/ui/my_fade.h"
+#include "runtime/stage/controllers/serif_controller.h"
+#include "stages/stage/stage6.h"
+#include "tests/stages/stage/stage_scripts_fixture.h"
+
+namespace stagescripts {
+namespace {
+
+// Stands in for the cooking window's script, which names the dishes on the net.
+class w_c_fire_pit3 : public eng::Behaviour {
+  ENGINE_CLASS(w_c_fire_pit3, eng::Behaviour)
+
+ public:
+  static void describe(eng::ClassBuilder<w_c_fire_pit3>& c) {
+    c.property("bacon_sandmaker", &w_c_fire_pit3::bacon_sandmaker);
+  }
+  eng::Ref<eng::SceneObject> bacon_sandmaker;
+};
+
+class Stage6Test : public StageScriptTest {
+ protected:
+  void SetUp() override {
+    engine.registry().replace<w_c_fire_pit3>();
+    start(6);
+    stage = dynamic_cast<game::Stage6*>(script);
+    ASSERT_NE(stage, nullptr);
+  }
+  // The cooking window parked in WinC with its dish on the net.
+  eng::SceneObject& cooking_window() {
+    auto& window = engine.create_object("w_c_fire_pit3", find("UPWindow/UpWindow/Hiddens/WinC"));
+    auto& dish = engine.create_object("bacon_sandmaker", &window);
+    window.add_component<w_c_fire_pit3>().bacon_sandmaker = &dish;
+    return dish;
+  }
+  void add_icon(const std::string& id) {
+    auto& icon = engine.create_object(id, find("UI/Itembox/Hiddenbox"));
+    icon.add_component<eng::Image>();
+    icon.add_component<eng::Button>();
+  }
+  game::Stage6* stage = nullptr;
+};
+
+TEST_F(Stage6Test, ThePlaceholderBecomesThePhraseOfTheCount) {
+  struct Case {
+    int count;
+    const char* line;
+  };
+  for (const Case& c : {Case{0, "培根，牛排。"}, Case{1, "第1道就做培根，第1道就做牛排。"},
+                        Case{2, "第2道就做培根，第2道就做牛排。"}, Case{3, "第3道就做培根，第3道就做牛排。"},
+                        Case{4, "最后就做培根，最后就做牛排。"}, Case{5, "培根，牛排。"}}) {
+    stage->CookCount = c.count;
+    director->SerifShow("STAGE6_菜单");
+    EXPECT_TRUE(dialogue_shows(c.line)) << "count " << c.count;
+    close_dialogue();
+  }
+}
+
+TEST_F(Stage6Test, ABlockWithoutThePlaceholderIsLeftAlone) {
+  stage->CookCount = 2;
+  director->SerifShow("STAGE6_調理後");
+  EXPECT_TRUE(dialogue_shows("大家开饭啦。"));
+}
+
+TEST_F(Stage6Test, TheCountsBlockAndTheAfterCookingBlock) {
+  stage->CookCount = 3;
+  send("CheckCookCount");
+  EXPECT_TRUE(dialogue_shows("做好三道菜了。"));
+  close_dialogue();
+  send("CompleteCook");
+  EXPECT_TRUE(dialogue_shows("大家开饭啦。"));
+}
+
+TEST_F(Stage6Test, CookingBlocksTapsFadesTakesTheDishOffAndGivesTheCookedDish) {
+  eng::Ref<eng::SceneObject> dish(&cooking_window());
+  add_icon("item_cooked_bacon");
+  // A full bar but for the box the dish left when it went on the net.
+  for (int i = 0; i < 9; ++i) add_icon("filler" + std::to_string(i));
+  for (int i = 0; i < 9; ++i) items->ItemGet("filler" + std::to_string(i), {}, false);
+  frame();
+  send("CookBacon");
+  EXPECT_TRUE(shown("UI/DenyScreen")) << "taps are blocked at once";
+  frames(42);
+  EXPECT_TRUE(dish->active_self()) << "the dish stays on the fire during the wait";
+  // 0.8 s, then about 15 frames to dark and 15 back.
+  frames(50);
+  ASSERT_TRUE(dish);
+  EXPECT_FALSE(dish->active_self());
+  EXPECT_FALSE(shown("UI/DenyScreen"));
+  EXPECT_NE(find("UI/Itembox/box9/item_cooked_bacon"), nullptr);
+  EXPECT_FALSE(stage->MyFade->object().active_self());
+}
+
+TEST_F(Stage6Test, WithoutTheOverlayCookingStillEnds) {
+  eng::Ref<eng::SceneObject> dish(&cooking_window());
+  add_icon("item_cooked_bacon");
+  stage->MyFade = nullptr;
+  send("CookBacon");
+  frames(60);
+  EXPECT_FALSE(dish->active_self());
+  EXPECT_NE(find("UI/Itembox/box0/item_cooked_bacon"), nullptr);
+  EXPECT_TRUE(logged("Stage6: no fade overlay; item_cooked_bacon is given without the fade"));
+}
+
+TEST_F(Stage6Test, GetGasGivesTheSecondBurner) {
+  add_icon(game::Stage6::kGasBurner);
+  send("GetGas");
+  frame();
+  EXPECT_NE(find("UI/Itembox/box0/item_gas_burner2"), nullptr);
+}
+
+}  // namespace
+}  // namespace stagescripts
