@@ -1,6 +1,8 @@
 // Stage select.
 #include "frontend/scenes/stage_select.h"
 
+#include "runtime/stage/fade/fade_manager.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -157,7 +159,28 @@ void StageSelect::go(const std::string& scene) {
   for (auto& button : btns) {
     if (button) button->interactable = false;
   }
+  std::vector<eng::Ref<eng::SceneObject>> hittable;
+  for (auto& button : SelectBtns) {
+    auto* image = button ? button->get_component<eng::Image>() : nullptr;
+    if (image && image->raycast_target) hittable.push_back(button);
+  }
   sceneload(scene);
+  start_routine(ComeBackUnlessLeft(std::move(hittable)), "ComeBackUnlessLeft");
+}
+
+eng::Routine StageSelect::ComeBackUnlessLeft(std::vector<eng::Ref<eng::SceneObject>> hittable) {
+  // A load that happens replaces this scene, and so ends this routine, during its transition.
+  co_await eng::next_frame();
+  auto settled = [this] { return !FadeManager::Instance(engine()).transitioning(); };
+  co_await eng::wait_until(settled);
+  co_await eng::next_frame();
+  log().warning("StageSelect: the scene did not load; the buttons take presses again");
+  for (auto& button : btns) {
+    if (button) button->interactable = true;
+  }
+  for (auto& button : hittable) {
+    if (button) set_hits(*button, true);
+  }
 }
 
 void StageSelect::GoStage() {

@@ -51,6 +51,9 @@ class StageSelect : public eng::Behaviour {
   void GoEnding();
   // Turns the stage buttons off and loads the scene through the scene fader.
   void sceneload(const std::string& scene);
+  // When the load did not happen (no such scene, or refused during another transition), the
+  // buttons that took presses before take them again, so the select never goes dead.
+  eng::Routine ComeBackUnlessLeft(std::vector<eng::Ref<eng::SceneObject>> hittable);
 
   // The goal of a stage (1 to 13); empty with size 0 for any other number.
   static Goal TODO(int stage);

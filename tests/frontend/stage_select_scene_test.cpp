@@ -269,4 +269,23 @@ TEST_F(StageSelectTest, SceneButtonsLockEveryButtonAndLoadTheirScene) {
   }
 }
 
+TEST_F(StageSelectTest, WhenTheSceneDoesNotLoadTheButtonsComeBackAsTheyWere) {
+  engine.set_scene_source({[this](const std::string& name) {
+                             loads.push_back(name);
+                             return name != "OpeningScene";
+                           },
+                           [](eng::Engine&, const std::string&) {}});
+  build();
+  ASSERT_TRUE(takes_hits(1));
+  ASSERT_FALSE(takes_hits(5)) << "locked without clear flags";
+  EXPECT_TRUE(eng::call(*select, "GoOpening").done());
+  for (auto* b : buttons) EXPECT_FALSE(b->interactable);
+  engine.advance(2.5);
+  EXPECT_NE(engine.active_scene_name(), "OpeningScene");
+  for (auto* b : buttons) EXPECT_TRUE(b->interactable);
+  EXPECT_TRUE(takes_hits(1));
+  EXPECT_FALSE(takes_hits(5)) << "a locked stage stays locked";
+  EXPECT_TRUE(logged("StageSelect: the scene did not load; the buttons take presses again"));
+}
+
 }  // namespace

@@ -145,14 +145,16 @@ TEST(ShippedGameScene, WiresTheNextButtonOnce) {
   EXPECT_EQ(button->on_click.size(), 1u);
 }
 
-TEST_F(DirectorTest, OpeningSceneClearLoadsStage1WithoutAResult) {
+TEST_F(DirectorTest, OpeningSceneClearLeadsIntoStageOneWithoutAResult) {
   load("OpeningScene");
   attach(1);
+  game::StageManager::Instance(engine).stageno = 7;
   director->OnStageClearEvent();
   EXPECT_FALSE(active("UI/ResultWindow"));
   EXPECT_EQ(query->GetStageClearFlg(1), 9);
   engine.advance(1.2, kFrame);
-  EXPECT_EQ(engine.active_scene_name(), "Stage1");
+  EXPECT_EQ(engine.active_scene_name(), "Game");
+  EXPECT_EQ(game::StageManager::Instance(engine).stageno, 1);
 }
 
 TEST_F(DirectorTest, GoalTextsByStageAndTheLastOneOutsideTheRange) {

@@ -197,7 +197,7 @@ TEST_F(SerifTest, OpeningSceneClearOnlyRecordsItAndKeepsTheAreaOpen) {
   EXPECT_TRUE(active("UI/SerifArea"));
   EXPECT_FALSE(active("UI/ResultWindow"));
   engine.advance(1.2, kFrame);
-  EXPECT_EQ(engine.active_scene_name(), "Stage1");
+  EXPECT_EQ(engine.active_scene_name(), "Game");
 }
 
 }  // namespace

@@ -297,7 +297,9 @@ void GameController::SerifShowFinish(int row) {
 void GameController::OnStageClearEvent() {
   log().debug("OnStageClearEvent");
   if (engine().active_scene_name() == kOpeningScene) {
-    LoadScene("Stage1");
+    // The opening leads into the stage scene as stage 1: the game has no scene "Stage1".
+    StageManager::Instance(engine()).stageno = 1;
+    LoadScene("Game");
     return;
   }
   if (QueryManager* query = queryManager.get()) {
