@@ -12,8 +12,14 @@ foreach(line IN LISTS lines)
     set(command ${FIXTURE_EXE} --headless --data-dir ${DATA} --assets-dir ${FIXTURE_ASSETS})
     break()
   elseif(line STREQUAL "# window: dummy")
+    # The off-screen video driver's system graphics libraries, which SDL loads and unloads, leak
+    # at exit; the sanitizer build uses SDL's dummy video driver, which draws in memory alone.
+    set(video offscreen)
+    if(SANITIZE)
+      set(video dummy)
+    endif()
     set(command ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-      SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${EXE} --data-dir ${DATA})
+      SDL_VIDEODRIVER=${video} SDL_AUDIODRIVER=dummy ${EXE} --data-dir ${DATA})
     break()
   elseif(NOT line STREQUAL "" AND NOT line MATCHES "^#")
     break()
