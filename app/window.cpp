@@ -22,7 +22,9 @@ class SdlGameWindow : public GameWindow {
 bool display_available() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
+  // A video driver chosen by name (such as SDL's "offscreen") needs no desktop.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return (x11 && *x11) || (wayland && *wayland) || (driver && *driver);
 }
 
 std::unique_ptr<GameWindow> open_game_window(eng::Engine& engine) {

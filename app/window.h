@@ -17,7 +17,7 @@ class GameWindow {
   virtual bool pump() = 0;
 };
 
-// True when a display is there to open a window on.
+// True when a display is there to open a window on, or SDL is told which video driver to use.
 bool display_available();
 // The window over `engine` (it presents every frame through the engine's drawing hooks); null
 // when no windowed back end is built in or the window cannot be opened.

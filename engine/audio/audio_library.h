@@ -1,11 +1,12 @@
 // The audio clips of a run, by name: clips read from bundles and the clip manifest, which names
-// the game's clips with their bundle and length for the sounds we do not have yet:
+// the game's clips with their bundle (and optionally a length, for a clip without a file):
 //
-//   {"clips": [{"name": "takibi", "bundle": "se", "length": 2.5}, ...]}
+//   {"clips": [{"name": "takibi", "bundle": "se"}, {"name": "x", "bundle": "se", "length": 2.5}]}
 //
 // The manifest ships as "clips.json" in the bundle "audio" (from content/audio/clips.json) and is
-// read at the first lookup. A clip asked for that has no sound file never fails: it plays
-// silently with its manifest length (0 when unknown), and that is logged once per name.
+// read at the first lookup. A clip read from a bundle has the length its WAV header gives. A
+// clip asked for that has no sound file never fails: it plays silently with its manifest length
+// (0 when unknown), and that is logged once per name.
 #pragma once
 
 #include <map>

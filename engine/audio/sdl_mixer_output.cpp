@@ -27,6 +27,8 @@ SdlMixerOutput::SdlMixerOutput(Log& log) : log_(log) {
   }
   Mix_AllocateChannels(kChannels);
   opened_ = true;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  log_.debug(std::string("audio: mixer open on the \"") + (driver ? driver : "?") + "\" driver");
 }
 
 SdlMixerOutput::~SdlMixerOutput() {

@@ -25,6 +25,8 @@ class SdlMixerOutput : public AudioOutput {
 
   // False when no audio device could be opened.
   bool opened() const { return opened_; }
+  // Whether the mixer is playing the voice's sound now.
+  bool playing(int voice) const { return channel_of(voice) >= 0; }
 
   void start(int voice, const AudioClip& clip, bool loop, float volume) override;
   void stop(int voice) override;

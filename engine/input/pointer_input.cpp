@@ -138,15 +138,12 @@ void PointerInput::do_press(Vec2 position) {
   SceneObject* click = find_pointer_handler(live_hit, PointerEventKind::kPointerClick);
   SceneObject* pressed = down ? report.down_handler.get() : click;
   press_target_ = Ref<SceneObject>(pressed);
-  if (click && click == pressed && !doomed(live_hit) && !doomed(click)) {
-    report.click_handler = Ref<SceneObject>(click);
-    send_pointer_event(*click, PointerEventKind::kPointerClick, data_);
-  }
+  click_target_ =
+      Ref<SceneObject>(click && click == pressed && !doomed(live_hit) ? click : nullptr);
   drag_target_ =
       Ref<SceneObject>(find_pointer_handler(data_.press_hit.get(), PointerEventKind::kDrag));
   for (auto [ref, path] : {std::pair{&report.hit, &report.hit_path},
-                           std::pair{&report.down_handler, &report.down_path},
-                           std::pair{&report.click_handler, &report.click_path}}) {
+                           std::pair{&report.down_handler, &report.down_path}}) {
     if (SceneObject* o = ref->get()) *path = o->path();
   }
   last_press_ = report;
@@ -157,11 +154,13 @@ void PointerInput::do_move(Vec2 position) {
   data_.delta = position - data_.position;
   data_.position = position;
   data_.hit = Ref<SceneObject>(hit_at(position));
+  Vec2 d = position - data_.press_position;
+  const bool past_threshold = std::hypot(d.x, d.y) >= drag_threshold;
+  if (past_threshold) click_target_ = nullptr;
   SceneObject* drag = drag_target_.get();
   if (!drag) return;
   if (!data_.dragging) {
-    Vec2 d = position - data_.press_position;
-    if (std::hypot(d.x, d.y) < drag_threshold) return;
+    if (!past_threshold) return;
     data_.dragging = true;
     send_pointer_event(*drag, PointerEventKind::kBeginDrag, data_);
     drag = drag_target_.get();
@@ -180,6 +179,7 @@ void PointerInput::do_release(Vec2 position) {
   if (SceneObject* target = press_target_.get()) {
     send_pointer_event(*target, PointerEventKind::kPointerUp, data_);
   }
+  send_click(position);
   if (data_.dragging) {
     if (SceneObject* drag = drag_target_.get()) {
       send_pointer_event(*drag, PointerEventKind::kEndDrag, data_);
@@ -188,6 +188,22 @@ void PointerInput::do_release(Vec2 position) {
   }
   press_target_ = nullptr;
   drag_target_ = nullptr;
+  click_target_ = nullptr;
+}
+
+void PointerInput::send_click(Vec2 position) {
+  SceneObject* click = click_target_.get();
+  if (!click || doomed(click)) return;
+  // The release must be over the same click handler: a press on one button released on another
+  // clicks neither.
+  SceneObject* over = hit_at(position);
+  if (find_pointer_handler(over, PointerEventKind::kPointerClick) != click) return;
+  std::string path = click->path();
+  if (last_press_) {
+    last_press_->click_handler = Ref<SceneObject>(click);
+    last_press_->click_path = path;
+  }
+  send_pointer_event(*click, PointerEventKind::kPointerClick, data_);
 }
 
 void PointerInput::focus(InputField* field) {

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kDragFrames = 10;
 
-std::string path_or_nothing(const std::string& path) { return path.empty() ? "nothing" : path; }
+std::string path_or_nothing(const std::string& path) {
+  return path.empty() ? "nothing" : path;
+}
 
 // The object to press: it must exist and be shown.
 SceneObject* pressable(PlayCall& call, const std::string& path, PlayOutcome& outcome) {
@@ -38,7 +40,11 @@ PlayOutcome tap(PlayCall& call) {
   if (!object) return outcome;
   PointerInput& input = call.engine.service<PointerInput>();
   Vec2 at = world_center(*object);
-  input.tap(at);
+  // As a finger does: the press acts in one frame, the release (and with it the click) in the
+  // next.
+  input.press(at);
+  call.engine.step();
+  input.release(at);
   call.engine.step();
   const PressReport& r = *input.last_press();
   call.out << "tap " << call.rest << " at (" << at.x << ", " << at.y << "): hit "
@@ -72,9 +78,11 @@ PlayOutcome drag(PlayCall& call) {
   bool dragged = input.dragging();
   input.release({from.x + static_cast<float>(dx), from.y + static_cast<float>(dy)});
   call.engine.step();
+  // A move shorter than the drag threshold is a tap, and may click.
+  const PressReport& r = *input.last_press();
   call.out << "drag " << call.args[0] << " by (" << dx << ", " << dy << "): hit "
-           << path_or_nothing(input.last_press()->hit_path) << (dragged ? "" : ", no drag began")
-           << "\n";
+           << path_or_nothing(r.hit_path) << (dragged ? "" : ", no drag began")
+           << (r.click_path.empty() ? "" : ", click to " + r.click_path) << "\n";
   return outcome;
 }
 

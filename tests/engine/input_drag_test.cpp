@@ -60,7 +60,7 @@ TEST_F(Drag, BeginsPastTheThresholdAndEndsOnRelease) {
             (std::vector<std::string>{"begin-drag -15 -20", "drag -15 -20", "drag -30 -50",
                                       "drag -10 -60", "end-drag 0 -60"}));
   EXPECT_FALSE(input.dragging());
-  EXPECT_EQ(clicks, 1);  // the press clicked the page at once
+  EXPECT_EQ(clicks, 0);  // the drag took the page's click away
 }
 
 TEST_F(Drag, AReleaseWithoutMovementEndsNoDrag) {

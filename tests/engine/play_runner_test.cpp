@@ -58,7 +58,7 @@ expect missing Room/Nothing
 tap Room/Switch
 expect active Room/Lamp
 expect pref LAMP ON
-expect log toggled at frame 2
+expect log toggled at frame 3
 frames 3
 wait 0.5
 load Room
@@ -67,7 +67,8 @@ dump
 )");
   EXPECT_EQ(s.passed, 7);
   EXPECT_EQ(s.failed, 0) << out.str();
-  EXPECT_EQ(engine.time().frame_count(), 1u + 1 + 3 + 30 + 1);
+  // A tap is two frames: the press, then the release that clicks.
+  EXPECT_EQ(engine.time().frame_count(), 1u + 2 + 3 + 30 + 1);
   EXPECT_NE(out.str().find("scene \"Room\":\n  Room [active] Canvas\n    Switch [active] Image, Button, TestToggle\n"
                            "    Lamp [inactive]\n"),
             std::string::npos)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_library.h"
+#include "engine/assets/paths.h"
 #include "engine/input/pointer_input.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/image.h"
@@ -33,8 +33,7 @@ class EndingSceneTest : public testsupport::EngineTest {
     platform::AndroidSettings settings;
     settings.files_dir = temp.path() / "files";
     side = &platform::install(engine, settings);
-    engine.service<eng::AudioLibrary>().load_manifest_file(TIVU_SOURCE_DIR
-                                                           "/content/audio/clips.json");
+    engine.service<eng::Paths>().set_streaming_assets_dir(TIVU_BINARY_DIR "/streaming_assets");
     auto& loader = engine.service<eng::SceneLoader>();
     testsupport::add_shipped_scene(loader, "EndingScene");
     loader.add_scene("TitleScene", "TitleScene.scene.json", R"({"objects": []})");

@@ -11,7 +11,6 @@
 
 #include "engine/assets/paths.h"
 #include "engine/assets/preferences.h"
-#include "engine/audio/audio_library.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_system.h"
 #include "tests/support/engine_fixture.h"
@@ -39,8 +38,11 @@ class SoundManagerTest : public testsupport::EngineTest {
     auto out = std::make_unique<RecordingOutput>();
     output = out.get();
     engine.service<eng::AudioSystem>().set_output(std::move(out));
-    engine.service<eng::AudioLibrary>().load_manifest_file(TIVU_SOURCE_DIR
-                                                           "/content/audio/clips.json");
+    use_shipped_clips(engine);
+  }
+  // The clips the build synthesised, with their lengths read from the files.
+  static void use_shipped_clips(eng::Engine& e) {
+    e.service<eng::Paths>().set_streaming_assets_dir(TIVU_BINARY_DIR "/streaming_assets");
   }
 
   // The service after its first frame with both bundles loaded.
@@ -125,7 +127,7 @@ TEST_F(SoundManagerTest, LoopCountsPlayTheClipThatManyTimesInARow) {
     auto out = std::make_unique<RecordingOutput>();
     RecordingOutput* rec = out.get();
     e.service<eng::AudioSystem>().set_output(std::move(out));
-    e.service<eng::AudioLibrary>().load_manifest_file(TIVU_SOURCE_DIR "/content/audio/clips.json");
+    use_shipped_clips(e);
     SoundManager& sound = SoundManager::Instance(e);
     e.step_frames(4);
     if (c.configured) sound.setDefaultLoopCountSE("hako_open", c.configured);
