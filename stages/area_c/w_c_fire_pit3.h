@@ -24,7 +24,7 @@ class w_c_fire_pit3 : public w_item_use_common {
   eng::Ref<eng::SceneObject> hot_water;
   // ---- injected, unread here
   eng::Ref<eng::Component> bgmManager;
-  eng::Ref<eng::SceneObject> MyFade;
+  eng::Ref<eng::Component> MyFade;
 
   void InitTask(const std::string&) override {}
   std::string TargetItemName() override { return ""; }
