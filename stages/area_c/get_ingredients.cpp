@@ -23,7 +23,9 @@ std::vector<eng::SceneObject*> get_ingredients::pieces() const {
   eng::SceneObject* parent = object().parent();
   if (!parent) return found;
   for (const auto& child : parent->children()) {
-    if (child->name().find("ingredient") != std::string::npos && !child->destroy_pending())
+    // The script's own object is no piece, whatever its name.
+    if (child.get() == &object() || child->destroy_pending()) continue;
+    if (child->name().find("ingredient") != std::string::npos)
       found.push_back(child.get());
   }
   return found;

@@ -33,7 +33,7 @@ class get_ingredients : public item_common {
   // a taken ingredient never lies in the box twice.
   void InitTask(const std::string& stat) override;
 
-  // The sibling pieces (names containing "ingredient"), in child order.
+  // The sibling pieces (names containing "ingredient", the own object aside), in child order.
   std::vector<eng::SceneObject*> pieces() const;
   void ReloadKVStore();
 

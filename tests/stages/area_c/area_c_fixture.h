@@ -101,6 +101,9 @@ class AreaCTest : public stagescripts::StageScriptTest {
     frame();
   }
   std::string state(const std::string& key) { return query->GetObjectData(key); }
+  void state_write(const std::string& key, const std::string& value) {
+    query->UpdObjectData(key, value);
+  }
   // Taps the dialogue on until it closes.
   void dismiss() {
     for (int i = 0; i < 20 && shown("UI/SerifArea"); ++i) {

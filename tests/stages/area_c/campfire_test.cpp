@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stages/area_c/c_fire_pit.h"
+#include "stages/area_c/get_ingredients.h"
 #include "stages/area_c/w_c_fire_pit2.h"
 #include "stages/area_c/w_c_fire_pit3.h"
 #include "stages/area_c/w_c_fire_pit4.h"
@@ -140,6 +141,38 @@ TEST_F(CampfireTest, DishesRaiseTheCookCountColdWaterDoesNot) {
   click(cooking);
   EXPECT_TRUE(says("饭盒里还缺点东西"));
   EXPECT_EQ(counter.CookCount, 2);
+}
+
+}  // namespace
+}  // namespace areac
+
+namespace areac {
+namespace {
+
+class IngredientsTest : public AreaCTest {};
+
+TEST_F(IngredientsTest, EachTapHandsOutTheNextFoodWithTheFirstPiece) {
+  open_stage(6);
+  open_window("w_c_table_open");
+  const std::string box = std::string(kShow) + "/w_c_table_open";
+  ASSERT_NE(find(box + "/item_bacon_ingredient"), nullptr);
+  auto* piece = component<game::ingredient_piece>(box + "/item_bacon_ingredient");
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(piece->DeleteObjects.size(), 1u);
+  // The salmon was taken another way: the next tap skips it and the pieces pair up again.
+  state_write("item_salmon", "AVAILABLE");
+  engine.destroy(*find(box + "/item_salmon_ingredient"));
+  frame();
+  click(box + "/get_ingredients");
+  frame();
+  EXPECT_EQ(state("item_bacon"), "AVAILABLE");
+  EXPECT_EQ(find(box + "/item_bacon_ingredient"), nullptr);
+  dismiss();
+  click(box + "/get_ingredients");
+  frame();
+  EXPECT_EQ(state("item_hamaguri"), "AVAILABLE");
+  EXPECT_EQ(find(box + "/item_hamaguri_ingredient"), nullptr);
+  EXPECT_NE(find(box + "/item_meat_ingredient"), nullptr);
 }
 
 }  // namespace
