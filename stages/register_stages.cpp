@@ -2,6 +2,8 @@
 #include "stages/register_stages.h"
 
 #include "engine/reflect/class_registry.h"
+#include "stages/area_c/register_area_c.h"
+#include "stages/locks/register_locks.h"
 #include "stages/stage/split_hidden.h"
 #include "stages/stage/stage1.h"
 #include "stages/stage/stage2.h"
@@ -32,6 +34,8 @@ void register_stages_classes(eng::ClassRegistry& registry) {
   registry.add<Stage13>();
   registry.add<StartBlocker>();
   registry.add<SplitHidden>();
+  register_area_c_classes(registry);
+  register_locks_classes(registry);
 }
 
 }  // namespace game

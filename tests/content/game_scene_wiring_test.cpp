@@ -33,7 +33,10 @@ class AreaStandIn : public game::ABCDEFG {
   ENGINE_CLASS(AreaStandIn, game::ABCDEFG)
 
  public:
-  void OnShowScreen() override {}
+  // As area E's script: its back button goes back one section.
+  void OnShowScreen() override {
+    if (screenController) screenController->MoveMode = game::ScreenController::CenterMoveMode::Back;
+  }
 };
 
 // Takes the name of stage 1's script without being creatable, so that the stage starts without a
@@ -151,6 +154,8 @@ TEST_F(GameSceneWiringTest, MoveButtonsDriveThePager) {
   EXPECT_EQ(pager->MoveMode, game::ScreenController::CenterMoveMode::Back);
   EXPECT_EQ(pager->fadeColor.a, 1.0f);
 
+  // Area C shows its right arrow from stage 3 on.
+  director->StageNo = 3;
   struct Step {
     const char* button;
     int row;

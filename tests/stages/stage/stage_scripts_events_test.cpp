@@ -6,21 +6,12 @@
 #include "frontend/ui/my_fade.h"
 #include "runtime/objects/abcdefg.h"
 #include "runtime/stage/controllers/upitem_controller.h"
+#include "stages/area_c/w_c_fire_pit.h"
 #include "tests/stages/stage/stage_scripts_fixture.h"
 
 namespace stagescripts {
 namespace {
 
-// Stands in for the campfire window's script, whose chopsticks flag stage 4 sets by name.
-class w_c_fire_pit : public eng::Behaviour {
-  ENGINE_CLASS(w_c_fire_pit, eng::Behaviour)
-
- public:
-  static void describe(eng::ClassBuilder<w_c_fire_pit>& c) {
-    c.property("isHasiGet", &w_c_fire_pit::isHasiGet);
-  }
-  bool isHasiGet = false;
-};
 
 class StageEventTest : public StageScriptTest {
  protected:
@@ -61,13 +52,14 @@ TEST_F(StageEventTest, StageTwoClosesTheTopWindowWhenTheTarpIsUp) {
 }
 
 TEST_F(StageEventTest, StageFourGivesTheChopsticksFromTheFirewoodsCloseUp) {
-  engine.registry().replace<w_c_fire_pit>();
   start(4);
   // The content the events work on: the firewood's view with the chopsticks, the campfire window
-  // open, the chopsticks' icon in the pool.
+  // of area C open, the chopsticks' icon in the pool.
   auto& firewood = engine.create_object("item_firewood2", find("UpItem/UpItem/Hiddens"));
   eng::Ref<eng::SceneObject> hashi(engine.create_object("hashi", &firewood));
-  eng::Ref<w_c_fire_pit> fire_pit(&window("w_c_fire_pit").add_component<w_c_fire_pit>());
+  eng::Ref<game::w_c_fire_pit> fire_pit(
+      component<game::w_c_fire_pit>("UPWindow/UpWindow/Hiddens/WinC/w_c_fire_pit"));
+  upwin->setCurrentScreen("C");
   upwin->push("w_c_fire_pit");
   auto& icon = engine.create_object("item_hashi", find("UI/Itembox/Hiddenbox"));
   icon.add_component<eng::Image>();

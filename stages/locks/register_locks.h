@@ -1,0 +1,10 @@
+// Registration list of the code locks of areas A to C.
+#pragma once
+
+namespace eng {
+class ClassRegistry;
+}
+
+namespace game {
+void register_locks_classes(eng::ClassRegistry& registry);
+}
