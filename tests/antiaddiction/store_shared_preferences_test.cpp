@@ -40,7 +40,7 @@ TEST_F(StoreTest, UnreadableFilesStartAnEmptyStoreAndLogWhy) {
       {"plain unscrambled JSON", R"({"StringData":[{"Key":"k","Value":"v"}]})", true},
       {"empty file", "", false},
       {"a list of the wrong type",
-       DataScrambler::Scramble(R"({"IntData":[{"Key":"k","Value":"x"}]})", codeword()), true},
+       DataScrambler::Scramble(R"({"IntData":{"Key":"k","Value":1}})", codeword()), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

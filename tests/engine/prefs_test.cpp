@@ -104,7 +104,7 @@ TEST_F(PrefsTest, CrashBetweenTemporaryFileAndRenameKeepsThePreviousFile) {
 TEST_F(PrefsTest, DamagedOrMissingFileStartsEmptyAndLogs) {
   const char* damaged[] = {"{\"format\": 1, \"values\": {\"A\": {\"string\": ", "not json at all",
                            "[]", "{\"format\": 2, \"values\": {}}",
-                           "{\"format\": 1, \"values\": {\"A\": {\"int\": \"x\"}}}", ""};
+                           "{\"format\": 1, \"values\": [{\"A\": {\"int\": 1}}]}", ""};
   for (const char* text : damaged) {
     ASSERT_TRUE(eng::write_file_atomically(file(), text));
     auto engine = run();

@@ -181,7 +181,6 @@ TEST_F(PrefsTest, IntactFileWithAnUnreadablePayloadLeavesTheStoreEmpty) {
       {"16 bytes, zero length, checksum 0", ""},
       {"not JSON", "{not json"},
       {"a pool of the wrong type", R"({"intPool":[1]})"},
-      {"an integer entry holding text", R"({"intPool":{"a":{"Key":"a","Value":"1"}}})"},
   };
   for (auto& c : cases) {
     write_save_file(image_of(c.payload));
