@@ -93,8 +93,10 @@ GameDatabaseCheck::Verdict GameDatabaseCheck::examine(DbManager& db, bool prefer
   try {
     database = &open_sound(db);
   } catch (const DatabaseError& e) {
-    db.close();
+    // Moved while still open: closing first would let SQLite delete the journal files it
+    // opened, and they belong with the file that is kept.
     const fs::path aside = move_aside(file);
+    db.close();
     log.error("game database " + file.string() + " cannot be used (" + e.what() + "): moved to " +
               aside.string() + "; a new one is made from the sheets");
     database = &db.database();
