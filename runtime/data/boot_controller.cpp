@@ -42,6 +42,11 @@ void BootController::DecideFromDatabase() {
     log().error(std::string("first launch: the game database cannot be examined: ") + e.what());
   }
   if (verdict == GameDatabaseCheck::Verdict::kNotImported) {
+    if (isSyokaikidouString == "NO") {
+      log().warning(std::string(kCreateTable) +
+                    " is YES but the game database holds no complete import: the sheets are "
+                    "imported again");
+    }
     isSyokaikidouString = "YES";
     return;
   }
@@ -90,7 +95,8 @@ void BootController::ImportSheets() {
   // preference follows it, for the readers that still look at it.
   auto& preferences = engine().service<eng::Preferences>();
   preferences.set_string(kCreateTable, "YES");
-  preferences.set_string(kMuteSetting, "OFF");
+  // A database rebuilt after damage keeps the player's sound choice.
+  if (!preferences.has_key(kMuteSetting)) preferences.set_string(kMuteSetting, "OFF");
   preferences.save();
   log().debug("SyokaiSave");
   isSyokaiSaveFinish = true;

@@ -214,6 +214,14 @@ TEST_F(BootTest, ADatabaseWithoutTheImportRecordIsKeptWhenThePreferenceSaysDone)
 
 TEST_F(BootTest, AnUnreadableDatabaseIsMovedAsideKeptAndRebuilt) {
   const fs::path db = temp.path() / "game.db";
+  {
+    // The player had muted the game: a rebuilt database keeps that choice.
+    eng::Engine engine;
+    engine.log().set_echo(false);
+    engine.service<eng::Paths>().set_data_dir(temp.path());
+    engine.service<eng::Preferences>().set_string("MUTESETTING", "ON");
+    engine.service<eng::Preferences>().save();
+  }
   for (int n = 1; n <= 2; ++n) {
     SCOPED_TRACE(n);
     const std::string garbage(5000, static_cast<char>('a' + n));
@@ -228,7 +236,10 @@ TEST_F(BootTest, AnUnreadableDatabaseIsMovedAsideKeptAndRebuilt) {
     EXPECT_EQ(file_bytes(fs::path(aside.string() + "-wal")), "stale");
     EXPECT_TRUE(launch.logged("game database " + db.string() + " cannot be used (") );
     EXPECT_TRUE(launch.logged("): moved to " + aside.string() + "; a new one is made from the sheets"));
-    expect_imported_once(launch);
+    EXPECT_EQ(launch.rows("SaveDataSource"), 20);
+    EXPECT_EQ(launch.rows("ProgressDataSource"), 7);
+    EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "YES");
+    EXPECT_EQ(preference(temp.path(), "MUTESETTING"), "ON");
   }
 }
 
