@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "antiaddiction/utils/data_scrambler.h"
@@ -106,7 +106,8 @@ SharedPreferencesSaveFileModel& GetSaveFile(eng::Engine& engine) {
           DataScrambler::Scramble(*bytes, engine.service<StoreSettings>().codeword());
       std::vector<std::string> refused;
       store._latestData = SharedPreferencesSaveFileModel::FromJson(json, &refused);
-      for (const std::string& line : refused) engine.log().error("SAVE FILE ENTRY REFUSED : " + line);
+      for (const std::string& line : refused)
+        engine.log().error("SAVE FILE ENTRY REFUSED : " + line);
       return *store._latestData;
     } catch (const nlohmann::json::exception& e) {
       message = reader_message(e);
@@ -211,7 +212,8 @@ int32_t SharedPreferences::GetInt(eng::Engine& engine, const std::string& key,
 }
 void SharedPreferences::SetFloat(eng::Engine& engine, const std::string& key, float value) {
   if (!std::isfinite(value)) {
-    throw std::invalid_argument("SharedPreferences: " + key + " cannot hold a real that is not finite");
+    throw std::invalid_argument("SharedPreferences: " + key +
+                                " cannot hold a real that is not finite");
   }
   AddDataToSaveFile<FloatItem>(engine, key, value);
 }

@@ -1,9 +1,8 @@
 // JSON form of the kit store's model.
 #include "antiaddiction/utils/shared_preferences_save_file_model.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <type_traits>
 

@@ -1,9 +1,8 @@
 // Preferences store: a JSON file {"format": 1, "values": {"KEY": {"string"|"int"|"float": v}}}.
 #include "engine/assets/preferences.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/assets/atomic_file.h"

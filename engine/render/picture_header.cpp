@@ -9,12 +9,24 @@ namespace eng {
 
 namespace {
 
-uint32_t byte(std::string_view b, size_t at) { return static_cast<uint8_t>(b[at]); }
-uint32_t be16(std::string_view b, size_t at) { return byte(b, at) << 8 | byte(b, at + 1); }
-uint32_t le16(std::string_view b, size_t at) { return byte(b, at) | byte(b, at + 1) << 8; }
-uint32_t be32(std::string_view b, size_t at) { return be16(b, at) << 16 | be16(b, at + 2); }
-uint32_t le24(std::string_view b, size_t at) { return le16(b, at) | byte(b, at + 2) << 16; }
-uint32_t le32(std::string_view b, size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
+uint32_t byte(std::string_view b, size_t at) {
+  return static_cast<uint8_t>(b[at]);
+}
+uint32_t be16(std::string_view b, size_t at) {
+  return byte(b, at) << 8 | byte(b, at + 1);
+}
+uint32_t le16(std::string_view b, size_t at) {
+  return byte(b, at) | byte(b, at + 1) << 8;
+}
+uint32_t be32(std::string_view b, size_t at) {
+  return be16(b, at) << 16 | be16(b, at + 2);
+}
+uint32_t le24(std::string_view b, size_t at) {
+  return le16(b, at) | byte(b, at + 2) << 16;
+}
+uint32_t le32(std::string_view b, size_t at) {
+  return le16(b, at) | le16(b, at + 2) << 16;
+}
 
 std::optional<PictureSize> png_size(std::string_view b) {
   // Signature, then the IHDR chunk: length, type, width, height (big-endian).
@@ -37,8 +49,8 @@ std::optional<PictureSize> jpeg_size(std::string_view b) {
     }
     if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // image data before any frame
     const uint32_t length = be16(b, at + 2);
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       if (at + 9 > b.size()) return std::nullopt;
       return PictureSize{be16(b, at + 7), be16(b, at + 5)};

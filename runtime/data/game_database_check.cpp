@@ -55,8 +55,8 @@ void restore_write_permission(const fs::path& file, eng::Log& log) {
   if (ec || (perms & fs::perms::owner_write) != fs::perms::none) return;
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
   if (ec) {
-    log.error("game database " + file.string() + " is read-only and cannot be made writable: " +
-              ec.message());
+    log.error("game database " + file.string() +
+              " is read-only and cannot be made writable: " + ec.message());
   } else {
     log.warning("game database " + file.string() + " was read-only; made it writable again");
   }
@@ -84,8 +84,8 @@ GameDatabaseCheck::Verdict GameDatabaseCheck::examine(DbManager& db, bool prefer
     for (const char* suffix : kJournalSuffixes) {
       if (!present(with_suffix(file, suffix))) continue;
       const fs::path aside = move_aside(file);
-      log.warning("game database " + file.string() + " is missing; its journal files were moved to " +
-                  aside.string() + "-wal/-shm");
+      log.warning("game database " + file.string() +
+                  " is missing; its journal files were moved to " + aside.string() + "-wal/-shm");
       break;
     }
   }

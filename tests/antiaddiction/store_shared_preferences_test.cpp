@@ -204,8 +204,9 @@ TEST_F(StoreTest, DamagedItemsAreDroppedOneByOne) {
     EXPECT_EQ(Prefs::GetInt(fresh, "n"), -5);
     EXPECT_FLOAT_EQ(Prefs::GetFloat(fresh, "f"), 0.5f);
     EXPECT_FALSE(Prefs::HasKey(fresh, "bad"));
-    EXPECT_TRUE(fresh.log().contains(std::string("SAVE FILE ENTRY REFUSED : ") + c.list +
-                                     " item 0 does not hold a key and a value of its type; dropped"));
+    EXPECT_TRUE(
+        fresh.log().contains(std::string("SAVE FILE ENTRY REFUSED : ") + c.list +
+                             " item 0 does not hold a key and a value of its type; dropped"));
     EXPECT_FALSE(fresh.log().contains("WRONG FORMAT"));
     Prefs::SetString(fresh, "aak.user.u1", "record");
     EXPECT_EQ(stored_json().find("null"), std::string::npos);
@@ -218,7 +219,8 @@ TEST_F(StoreTest, DamagedItemsAreDroppedOneByOne) {
 
 TEST_F(StoreTest, RealsThatAreNotFiniteAreRefused) {
   Prefs::SetFloat(engine, "f", 0.5f);
-  for (float v : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+  for (float v :
+       {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
     EXPECT_THROW(Prefs::SetFloat(engine, "f", v), std::invalid_argument);
   }
   EXPECT_FLOAT_EQ(Prefs::GetFloat(engine, "f"), 0.5f);

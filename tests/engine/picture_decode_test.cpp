@@ -72,7 +72,7 @@ std::string bmp_announcing(int32_t w, int32_t h) {
 // A GIF of a small screen whose one frame is `w` x `h`.
 std::string gif_with_frame(uint32_t w, uint32_t h) {
   std::string b = "GIF89a";
-  b += std::string("\x0A\x00\x0A\x00\x00\x00\x00", 7);  // 10 x 10, no colour table
+  b += std::string("\x0A\x00\x0A\x00\x00\x00\x00", 7);      // 10 x 10, no colour table
   b += std::string("\x21\xF9\x04\x00\x00\x00\x00\x00", 8);  // graphic control extension
   std::string frame("\x2C\x00\x00\x00\x00\x00\x00\x00\x00\x00", 10);
   put_le(frame, 5, w, 2);

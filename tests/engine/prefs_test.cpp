@@ -103,9 +103,12 @@ TEST_F(PrefsTest, CrashBetweenTemporaryFileAndRenameKeepsThePreviousFile) {
 }
 
 TEST_F(PrefsTest, DamagedOrMissingFileStartsEmptyAndLogs) {
-  const char* damaged[] = {"{\"format\": 1, \"values\": {\"A\": {\"string\": ", "not json at all",
-                           "[]", "{\"format\": 2, \"values\": {}}",
-                           "{\"format\": 1, \"values\": [{\"A\": {\"int\": 1}}]}", ""};
+  const char* damaged[] = {"{\"format\": 1, \"values\": {\"A\": {\"string\": ",
+                           "not json at all",
+                           "[]",
+                           "{\"format\": 2, \"values\": {}}",
+                           "{\"format\": 1, \"values\": [{\"A\": {\"int\": 1}}]}",
+                           ""};
   for (const char* text : damaged) {
     ASSERT_TRUE(eng::write_file_atomically(file(), text));
     auto engine = run();
@@ -165,11 +168,20 @@ TEST_F(PrefsTest, DamagedEntriesAreDroppedOneByOne) {
     const char* entry;
   };
   const Case cases[] = {
-      {R"({"float": 1e39})"},        {R"({"float": -1e39})"},   {R"({"float": 1e400})"},
-      {R"({"float": "0.5"})"},       {R"({"float": null})"},    {R"({"int": 2147483648})"},
-      {R"({"int": -2147483649})"},   {R"({"int": 1e30})"},      {R"({"int": 1.5})"},
-      {R"({"int": 18446744073709551615})"}, {R"({"string": 5})"}, {R"({"bool": true})"},
-      {R"({"int": 1, "string": "x"})"}, {R"("YES")"},
+      {R"({"float": 1e39})"},
+      {R"({"float": -1e39})"},
+      {R"({"float": 1e400})"},
+      {R"({"float": "0.5"})"},
+      {R"({"float": null})"},
+      {R"({"int": 2147483648})"},
+      {R"({"int": -2147483649})"},
+      {R"({"int": 1e30})"},
+      {R"({"int": 1.5})"},
+      {R"({"int": 18446744073709551615})"},
+      {R"({"string": 5})"},
+      {R"({"bool": true})"},
+      {R"({"int": 1, "string": "x"})"},
+      {R"("YES")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -183,7 +195,8 @@ TEST_F(PrefsTest, DamagedEntriesAreDroppedOneByOne) {
     EXPECT_EQ(prefs.get_string("CREATETABLE"), "YES");
     EXPECT_EQ(prefs.get_int("N"), -7);
     EXPECT_FLOAT_EQ(prefs.get_float("F"), 3.4028234e38f);
-    EXPECT_TRUE(engine->log().contains("entry \"BAD\" is not a string, an int or a finite float; dropped"));
+    EXPECT_TRUE(
+        engine->log().contains("entry \"BAD\" is not a string, an int or a finite float; dropped"));
     EXPECT_FALSE(engine->log().contains("is unreadable"));
     prefs.set_int("N", 8);
     ASSERT_TRUE(prefs.save());
@@ -206,7 +219,8 @@ TEST_F(PrefsTest, FloatsThatAreNotFiniteAreRefused) {
   EXPECT_TRUE(engine->log().contains("cannot hold a float that is not finite"));
   EXPECT_TRUE(prefs.set_float("F", std::numeric_limits<float>::max()));
   ASSERT_TRUE(prefs.save());
-  EXPECT_FLOAT_EQ(run()->service<eng::Preferences>().get_float("F"), std::numeric_limits<float>::max());
+  EXPECT_FLOAT_EQ(run()->service<eng::Preferences>().get_float("F"),
+                  std::numeric_limits<float>::max());
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ GameRun run_game(const fs::path& data, const std::vector<std::string>& lines) {
   std::ofstream out(script, std::ios::trunc);
   for (const std::string& line : lines) out << line << "\n";
   out.close();
-  const std::string command = std::string("TIVU_TEST=1 '") + TIVU_EXE + "' --headless --data-dir '" +
-                              data.string() + "' --play '" + script.string() + "' 2>&1";
+  const std::string command = std::string("TIVU_TEST=1 '") + TIVU_EXE +
+                              "' --headless --data-dir '" + data.string() + "' --play '" +
+                              script.string() + "' 2>&1";
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -75,36 +76,64 @@ struct Case {
 TEST(DamagedDataFolder, EveryLaunchReachesTheTitleAndAStageAndKeepsWhatIsIntact) {
   const fs::path kPrefs = "preferences.json";
   const fs::path kDb = "game.db";
-  const std::string kRewritten = "the game database holds a complete import: CREATETABLE written again";
+  const std::string kRewritten =
+      "the game database holds a complete import: CREATETABLE written again";
   const std::string kImported = "ProgressDataSource Table 作成";
   const std::string kMoved = "cannot be used (";
   const std::vector<Case> cases = {
-      {"preferences file missing", [&](const fs::path& d) { fs::remove(d / kPrefs); }, true,
-       {kRewritten}, false},
-      {"preferences file cut short", [&](const fs::path& d) { cut_to_half(d / kPrefs); }, true,
-       {"is unreadable", kRewritten}, false},
+      {"preferences file missing",
+       [&](const fs::path& d) { fs::remove(d / kPrefs); },
+       true,
+       {kRewritten},
+       false},
+      {"preferences file cut short",
+       [&](const fs::path& d) { cut_to_half(d / kPrefs); },
+       true,
+       {"is unreadable", kRewritten},
+       false},
       {"preferences file garbage",
        [&](const fs::path& d) { write_bytes(d / kPrefs, std::string("\x01\x02 not a store", 15)); },
-       true, {"is unreadable", kRewritten}, false},
-      {"CREATETABLE odd", [&](const fs::path& d) { set_create_table(d / kPrefs, "MAYBE"); }, true,
-       {"CREATETABLE holds \"MAYBE\", neither YES nor NO", kRewritten}, false},
-      {"CREATETABLE NO", [&](const fs::path& d) { set_create_table(d / kPrefs, "NO"); }, true,
-       {kRewritten}, false},
-      {"game.db missing", [&](const fs::path& d) { fs::remove(d / kDb); }, false,
-       {"CREATETABLE is YES but the game database holds no complete import", kImported}, false},
-      {"game.db cut short", [&](const fs::path& d) { cut_to_half(d / kDb); }, false,
-       {kMoved, kImported}, true},
+       true,
+       {"is unreadable", kRewritten},
+       false},
+      {"CREATETABLE odd",
+       [&](const fs::path& d) { set_create_table(d / kPrefs, "MAYBE"); },
+       true,
+       {"CREATETABLE holds \"MAYBE\", neither YES nor NO", kRewritten},
+       false},
+      {"CREATETABLE NO",
+       [&](const fs::path& d) { set_create_table(d / kPrefs, "NO"); },
+       true,
+       {kRewritten},
+       false},
+      {"game.db missing",
+       [&](const fs::path& d) { fs::remove(d / kDb); },
+       false,
+       {"CREATETABLE is YES but the game database holds no complete import", kImported},
+       false},
+      {"game.db cut short",
+       [&](const fs::path& d) { cut_to_half(d / kDb); },
+       false,
+       {kMoved, kImported},
+       true},
       {"game.db garbage",
-       [&](const fs::path& d) { write_bytes(d / kDb, std::string(8192, 'x')); }, false,
-       {kMoved, "file is not a database", kImported}, true},
-      {"game.db read-only", [&](const fs::path& d) { fs::permissions(d / kDb, fs::perms::owner_read); },
-       true, {"was read-only; made it writable again"}, false},
+       [&](const fs::path& d) { write_bytes(d / kDb, std::string(8192, 'x')); },
+       false,
+       {kMoved, "file is not a database", kImported},
+       true},
+      {"game.db read-only",
+       [&](const fs::path& d) { fs::permissions(d / kDb, fs::perms::owner_read); },
+       true,
+       {"was read-only; made it writable again"},
+       false},
       {"both damaged",
        [&](const fs::path& d) {
          write_bytes(d / kPrefs, "{\"format\": 1, \"values\": {");
          write_bytes(d / kDb, std::string(8192, '\0') + "garbage");
        },
-       false, {"is unreadable", kMoved, kImported}, true},
+       false,
+       {"is unreadable", kMoved, kImported},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,16 +148,16 @@ TEST(DamagedDataFolder, EveryLaunchReachesTheTitleAndAStageAndKeepsWhatIsIntact)
     const char* mark = c.stages_kept ? "icon1" : "icon2";  // cleared / open but not cleared
     std::vector<std::string> script = {"wait 0.5", "expect scene TitleScene"};
     for (const std::string& line : c.logged) script.push_back("expect log " + line);
-    for (const std::string& line : {
-             std::string("expect pref CREATETABLE YES"), std::string("fade StageSelectScene"),
-             std::string("wait 2.2"), std::string("expect scene StageSelectScene"),
-             "expect active StageSelect/SelectBox/Stage01/" + std::string(mark),
-             std::string(c.stages_kept ? "expect active StageSelect/SelectBox/Stage02/icon1"
-                                       : "expect inactive StageSelect/SelectBox/Stage02/icon2"),
-             std::string("tap StageSelect/SelectBox/Stage01"),
-             std::string("tap StageSelect/SelectBox/Stage01"), std::string("wait 1.2"),
-             std::string("expect scene Game"),
-             std::string("expect text UI/ChapterWindow/st STAGE 1")}) {
+    for (const std::string& line :
+         {std::string("expect pref CREATETABLE YES"), std::string("fade StageSelectScene"),
+          std::string("wait 2.2"), std::string("expect scene StageSelectScene"),
+          "expect active StageSelect/SelectBox/Stage01/" + std::string(mark),
+          std::string(c.stages_kept ? "expect active StageSelect/SelectBox/Stage02/icon1"
+                                    : "expect inactive StageSelect/SelectBox/Stage02/icon2"),
+          std::string("tap StageSelect/SelectBox/Stage01"),
+          std::string("tap StageSelect/SelectBox/Stage01"), std::string("wait 1.2"),
+          std::string("expect scene Game"),
+          std::string("expect text UI/ChapterWindow/st STAGE 1")}) {
       script.push_back(line);
     }
     GameRun check = run_game(data, script);

@@ -210,8 +210,9 @@ TEST_F(ApkIndexTest, DirectoryEntriesAreNoFiles) {
   StreamingAssetStream::Initialize(engine);
   EXPECT_EQ(StreamingAssetStream::GetFiles(engine, "/", "*", vennix::SearchOption::AllDirectories),
             (std::vector<std::string>{"/sub/x.txt"}));
-  EXPECT_EQ(StreamingAssetStream::GetFiles(engine, "/", "*", vennix::SearchOption::TopDirectoryOnly),
-            (std::vector<std::string>{}));
+  EXPECT_EQ(
+      StreamingAssetStream::GetFiles(engine, "/", "*", vennix::SearchOption::TopDirectoryOnly),
+      (std::vector<std::string>{}));
   for (const char* directory : {"/", "/sub/", "/sub", "sub/"}) {
     SCOPED_TRACE(directory);
     EXPECT_FALSE(StreamingAssetStream::FileExists(engine, directory));
@@ -225,8 +226,7 @@ TEST_F(ApkIndexTest, DirectoryEntriesAreNoFiles) {
 // A stored entry whose zip64 sizes do not fit a read is indexed, and reading it is the
 // input-output error.
 TEST_F(ApkIndexTest, SizesThatDoNotFitAreTheInputOutputError) {
-  const uint64_t sizes[] = {uint64_t{1} << 31, uint64_t{1} << 32, uint64_t{1} << 63,
-                            ~uint64_t{0}};
+  const uint64_t sizes[] = {uint64_t{1} << 31, uint64_t{1} << 32, uint64_t{1} << 63, ~uint64_t{0}};
   for (uint64_t size : sizes) {
     SCOPED_TRACE(size);
     eng::ZipWriter zip({.zip64 = true});

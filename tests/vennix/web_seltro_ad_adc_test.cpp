@@ -208,9 +208,9 @@ TEST_F(FetchTextureTest, FailuresFollowTheJsonRequestsRulesAndABadPictureFails) 
     const char* path;
     const char* failure;
   };
-  for (const Case& c : {Case{"/img/text.png", "not a valid image"},
-                        Case{"/img/huge.png", "not a valid image"},
-                        Case{"/img/gone.png", "Request Finished with Error! No Exception"}}) {
+  for (const Case& c :
+       {Case{"/img/text.png", "not a valid image"}, Case{"/img/huge.png", "not a valid image"},
+        Case{"/img/gone.png", "Request Finished with Error! No Exception"}}) {
     SCOPED_TRACE(c.path);
     success.reset();
     failure.reset();

@@ -64,23 +64,30 @@ TEST_F(SeltroAdMsgParserHtml, FindsWhatThePatternsDescribeOnPagesOfAnyLength) {
     Items items;
   };
   const std::vector<Case> cases = {
-      {"one long anchor", "<a href=\"L\">" + long_text + "<img src=\"/p.png\"></a>",
+      {"one long anchor",
+       "<a href=\"L\">" + long_text + "<img src=\"/p.png\"></a>",
        {{"L", "https://h/p.png"}}},
-      {"one long open tag", "<a " + long_text + " href='L'><img src='/p.png'></a>",
+      {"one long open tag",
+       "<a " + long_text + " href='L'><img src='/p.png'></a>",
        {{"L", "https://h/p.png"}}},
-      {"a long link", "<a href=\"" + long_text + "\"><img src=\"/p\"></a>",
+      {"a long link",
+       "<a href=\"" + long_text + "\"><img src=\"/p\"></a>",
        {{long_text, "https://h/p"}}},
-      {"many anchors, the last without its end", [&] {
+      {"many anchors, the last without its end",
+       [&] {
          std::string page;
          for (int i = 0; i < 20000; ++i) page += "<a href='L'><img src='/p'></a>";
          return page + "<a href='x'>" + long_text;
-       }(), Items(20000, {"L", "https://h/p"})},
+       }(),
+       Items(20000, {"L", "https://h/p"})},
       {"unterminated quote", "<a href=\"" + long_text + "><img src=\"/p\"></a>", {}},
       {"no space after <a", "<ahref='L'><img src='/p'></a>", {}},
-      {"a tab after <a, spaces around =, mixed quotes", "<a\thref = \"L'><img SRC\t=\t'/p\"></A>",
+      {"a tab after <a, spaces around =, mixed quotes",
+       "<a\thref = \"L'><img SRC\t=\t'/p\"></A>",
        {{"L", "https://h/p"}}},
       {"content ends at the first end tag", "<a href='L'>text</a><img src='/p'></a>", {}},
-      {"first href that has a value wins", "<a hrefx href=\"L1\" href=\"L2\"><img src=/p src=\"/q\"></a>",
+      {"first href that has a value wins",
+       "<a hrefx href=\"L1\" href=\"L2\"><img src=/p src=\"/q\"></a>",
        {{"L1", "https://h/q"}}},
       {"an href without a closing quote in its tag", "<a href='L><img src='/p'></a>", {}},
   };

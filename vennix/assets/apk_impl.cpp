@@ -60,7 +60,8 @@ void StreamingAssetStream::ApkImpl::Build(const std::string& root) {
       auto index = at - paths.begin();
       paths.insert(at, path);
       kept.insert(kept.begin() + index, &entry);
-      parts.insert(parts.begin() + index, PartInfo{stored_size(entry.uncompressed_size), 0, entry.crc32});
+      parts.insert(parts.begin() + index,
+                   PartInfo{stored_size(entry.uncompressed_size), 0, entry.crc32});
     }
     // The asset's bytes begin after its local header (name and extra field included).
     for (size_t i = 0; i < kept.size(); ++i) {

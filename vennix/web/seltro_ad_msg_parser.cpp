@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 #include "vennix/core/framework_utils.h"
 #include "vennix/web/publisher_host.h"

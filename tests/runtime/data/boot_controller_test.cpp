@@ -144,7 +144,8 @@ TEST_F(BootTest, UnknownCreateTableValueCountsAsNotDone) {
     engine.service<eng::Preferences>().save();
   }
   Launch launch(temp.path(), &sheets);
-  EXPECT_TRUE(launch.logged("CREATETABLE holds \"MAYBE\", neither YES nor NO; the game database decides"));
+  EXPECT_TRUE(
+      launch.logged("CREATETABLE holds \"MAYBE\", neither YES nor NO; the game database decides"));
   EXPECT_EQ(launch.frames_to_title(), 1);
   expect_imported_once(launch);
 }
@@ -168,7 +169,8 @@ TEST_F(BootTest, ACompleteImportIsKeptWhateverThePreferenceSays) {
     {
       Launch first(folder.path(), &sheets);
       ASSERT_EQ(first.frames_to_title(), 1);
-      first.db->database().run(R"(UPDATE "SaveDataSource" SET "stageclear_flg" = 1 WHERE "stage" = 1)");
+      first.db->database().run(
+          R"(UPDATE "SaveDataSource" SET "stageclear_flg" = 1 WHERE "stage" = 1)");
     }
     if (c.change) {
       eng::Engine engine;
@@ -182,7 +184,8 @@ TEST_F(BootTest, ACompleteImportIsKeptWhateverThePreferenceSays) {
     Launch next(folder.path(), &sheets);
     EXPECT_EQ(next.frames_to_title(), 1);
     EXPECT_FALSE(next.logged("Table 作成"));
-    EXPECT_TRUE(next.logged("the game database holds a complete import: CREATETABLE written again"));
+    EXPECT_TRUE(
+        next.logged("the game database holds a complete import: CREATETABLE written again"));
     EXPECT_EQ(*next.db->database().scalar<int>(
                   R"(SELECT "stageclear_flg" FROM "SaveDataSource" WHERE "stage" = 1)"),
               1);
@@ -204,7 +207,8 @@ TEST_F(BootTest, ADatabaseWithoutTheImportRecordIsKeptWhenThePreferenceSaysDone)
     Launch next(temp.path(), &sheets);
     EXPECT_EQ(next.frames_to_title(), 1);
     EXPECT_FALSE(next.logged("Table 作成"));
-    EXPECT_TRUE(next.logged("game database: the import of an earlier version is recorded as complete"));
+    EXPECT_TRUE(
+        next.logged("game database: the import of an earlier version is recorded as complete"));
     EXPECT_EQ(next.db->database().user_version(), game::SheetImporter::kImportComplete);
   }
   Launch third(temp.path(), &sheets);
@@ -234,8 +238,9 @@ TEST_F(BootTest, AnUnreadableDatabaseIsMovedAsideKeptAndRebuilt) {
     const fs::path aside = temp.path() / ("game.db.damaged-" + std::to_string(n));
     EXPECT_EQ(file_bytes(aside), garbage);
     EXPECT_EQ(file_bytes(fs::path(aside.string() + "-wal")), "stale");
-    EXPECT_TRUE(launch.logged("game database " + db.string() + " cannot be used (") );
-    EXPECT_TRUE(launch.logged("): moved to " + aside.string() + "; a new one is made from the sheets"));
+    EXPECT_TRUE(launch.logged("game database " + db.string() + " cannot be used ("));
+    EXPECT_TRUE(
+        launch.logged("): moved to " + aside.string() + "; a new one is made from the sheets"));
     EXPECT_EQ(launch.rows("SaveDataSource"), 20);
     EXPECT_EQ(launch.rows("ProgressDataSource"), 7);
     EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "YES");
@@ -249,7 +254,8 @@ TEST_F(BootTest, AReadOnlyDatabaseIsMadeWritableAndKept) {
   fs::permissions(db, fs::perms::owner_read | fs::perms::group_read);
   Launch next(temp.path(), &sheets);
   EXPECT_EQ(next.frames_to_title(), 1);
-  EXPECT_TRUE(next.logged("game database " + db.string() + " was read-only; made it writable again"));
+  EXPECT_TRUE(
+      next.logged("game database " + db.string() + " was read-only; made it writable again"));
   EXPECT_NE(fs::status(db).permissions() & fs::perms::owner_write, fs::perms::none);
   EXPECT_FALSE(next.logged("Table 作成"));
   next.db->database().run(R"(UPDATE "SaveDataSource" SET "stageclear_flg" = 1 WHERE "stage" = 2)");
