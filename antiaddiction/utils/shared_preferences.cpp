@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "antiaddiction/utils/data_scrambler.h"
@@ -102,7 +104,10 @@ SharedPreferencesSaveFileModel& GetSaveFile(eng::Engine& engine) {
     try {
       std::string json =
           DataScrambler::Scramble(*bytes, engine.service<StoreSettings>().codeword());
-      store._latestData = SharedPreferencesSaveFileModel::FromJson(json);
+      std::vector<std::string> refused;
+      store._latestData = SharedPreferencesSaveFileModel::FromJson(json, &refused);
+      for (const std::string& line : refused)
+        engine.log().error("SAVE FILE ENTRY REFUSED : " + line);
       return *store._latestData;
     } catch (const nlohmann::json::exception& e) {
       message = reader_message(e);
@@ -206,6 +211,10 @@ int32_t SharedPreferences::GetInt(eng::Engine& engine, const std::string& key,
   return GetDataFromSaveFile<IntItem>(engine, key, defaultValue);
 }
 void SharedPreferences::SetFloat(eng::Engine& engine, const std::string& key, float value) {
+  if (!std::isfinite(value)) {
+    throw std::invalid_argument("SharedPreferences: " + key +
+                                " cannot hold a real that is not finite");
+  }
   AddDataToSaveFile<FloatItem>(engine, key, value);
 }
 float SharedPreferences::GetFloat(eng::Engine& engine, const std::string& key, float defaultValue) {

@@ -24,6 +24,7 @@ class SharedPreferences {
                                const std::string& defaultValue = "");
   static void SetInt(eng::Engine& engine, const std::string& key, int32_t value);
   static int32_t GetInt(eng::Engine& engine, const std::string& key, int32_t defaultValue = 0);
+  // Throws std::invalid_argument for a value that is not finite (the file cannot hold it).
   static void SetFloat(eng::Engine& engine, const std::string& key, float value);
   static float GetFloat(eng::Engine& engine, const std::string& key, float defaultValue = 0);
   static void SetBool(eng::Engine& engine, const std::string& key, bool value);

@@ -43,8 +43,10 @@ struct SharedPreferencesSaveFileModel {
   // Compact JSON, members in the order above, every list present ([] when empty).
   std::string ToJson() const;
   // Throws nlohmann::json::exception when the text is not such an object; a missing list is
-  // read as empty.
-  static SharedPreferencesSaveFileModel FromJson(const std::string& text);
+  // read as empty. An item whose value is not of its list's type or out of its range is left out,
+  // with a line in `refused` when given.
+  static SharedPreferencesSaveFileModel FromJson(const std::string& text,
+                                                 std::vector<std::string>* refused = nullptr);
 };
 
 }  // namespace game

@@ -1,17 +1,34 @@
 // Preferences store: a JSON file {"format": 1, "values": {"KEY": {"string"|"int"|"float": v}}}.
 #include "engine/assets/preferences.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
-
 #include <sstream>
 
 #include "engine/assets/atomic_file.h"
 #include "engine/assets/paths.h"
+#include "engine/core/json_numbers.h"
 
 namespace eng {
 
 namespace {
 constexpr int kFormat = 1;
+
+using Stored = std::variant<std::string, int, float>;
+
+// {"string": text} | {"int": whole number in range} | {"float": finite float}; nullopt otherwise.
+std::optional<Stored> read_entry(const nlohmann::json& entry) {
+  if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+  const std::string& kind = entry.begin().key();
+  const nlohmann::json& value = entry.begin().value();
+  if (kind == "string" && value.is_string()) return Stored(value.get<std::string>());
+  if (kind == "int") {
+    if (std::optional<int> v = json_integer<int>(value)) return Stored(*v);
+  } else if (kind == "float") {
+    if (std::optional<float> v = json_real<float>(value)) return Stored(*v);
+  }
+  return std::nullopt;
+}
 
 std::string float_text(float v) {
   std::ostringstream out;
@@ -34,23 +51,18 @@ void Preferences::load() {
     return;
   }
   try {
-    nlohmann::json doc = nlohmann::json::parse(*text);
+    nlohmann::json doc = parse_stored_json(*text);
     if (!doc.is_object() || doc.value("format", 0) != kFormat || !doc["values"].is_object()) {
       throw std::runtime_error("not a preferences file");
     }
     std::map<std::string, Stored, std::less<>> read;
     for (auto& [key, entry] : doc["values"].items()) {
-      if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry " + key);
-      const std::string kind = entry.begin().key();
-      const nlohmann::json& value = entry.begin().value();
-      if (kind == "string" && value.is_string()) {
-        read[key] = value.get<std::string>();
-      } else if (kind == "int" && value.is_number_integer()) {
-        read[key] = value.get<int>();
-      } else if (kind == "float" && value.is_number()) {
-        read[key] = value.get<float>();
+      if (std::optional<Stored> value = read_entry(entry)) {
+        read[key] = std::move(*value);
       } else {
-        throw std::runtime_error("bad entry " + key);
+        // One damaged entry costs only itself: the other keys stay.
+        engine_.log().error("preferences: " + file_.string() + ": entry \"" + key +
+                            "\" is not a string, an int or a finite float; dropped");
       }
     }
     values_ = std::move(read);
@@ -91,9 +103,14 @@ void Preferences::set_int(std::string key, int value) {
   dirty_ = true;
 }
 
-void Preferences::set_float(std::string key, float value) {
+bool Preferences::set_float(std::string key, float value) {
+  if (!std::isfinite(value)) {
+    engine_.log().error("preferences: " + key + " cannot hold a float that is not finite");
+    return false;
+  }
   values_[std::move(key)] = value;
   dirty_ = true;
+  return true;
 }
 
 bool Preferences::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }

@@ -4,7 +4,8 @@
 // A key holds one value of one kind; reading it as another kind gives the default, as does a
 // missing key. The file is read when the store is first used (set the data folder before) and
 // written only by `save`, atomically: a crash during a save leaves the previous file. A missing
-// or unreadable file starts an empty store and logs; it never fails the run.
+// or unreadable file starts an empty store and logs; it never fails the run. An entry that is not
+// a text, a whole number within int or a float within its range is dropped (logged) on its own.
 #pragma once
 
 #include <filesystem>
@@ -30,7 +31,8 @@ class Preferences : public EngineService {
   float get_float(std::string_view key, float fallback = 0.0f) const;
   void set_string(std::string key, std::string value);
   void set_int(std::string key, int value);
-  void set_float(std::string key, float value);
+  // Refuses (false, logged) a value that is not finite: the file could not hold it.
+  bool set_float(std::string key, float value);
 
   bool has_key(std::string_view key) const;
   void delete_key(std::string_view key);

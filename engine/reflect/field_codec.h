@@ -18,13 +18,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json_numbers.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -87,14 +87,17 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<
       if (!j.is_boolean()) return ctx.fail("expected a boolean");
       out = j.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-      if (!j.is_number_integer()) return ctx.fail("expected a whole number");
-      out = static_cast<T>(j.get<long long>());
+      auto v = json_integer<std::underlying_type_t<T>>(j);
+      if (!v) return ctx.fail("expected a whole number within range");
+      out = static_cast<T>(*v);
     } else if constexpr (std::is_integral_v<T>) {
-      if (!j.is_number_integer()) return ctx.fail("expected a whole number");
-      out = j.get<T>();
+      auto v = json_integer<T>(j);
+      if (!v) return ctx.fail("expected a whole number within range");
+      out = *v;
     } else {
-      if (!j.is_number()) return ctx.fail("expected a number");
-      out = j.get<T>();
+      auto v = json_real<T>(j);
+      if (!v) return ctx.fail("expected a number within range");
+      out = *v;
     }
   }
 };
@@ -117,11 +120,12 @@ inline bool load_floats(const nlohmann::json& j, size_t min_count, size_t max_co
     return false;
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) {
+    std::optional<float> v = json_real<float>(j[i]);
+    if (!v) {
       ctx.fail(std::string("expected ") + what);
       return false;
     }
-    out[i] = j[i].get<float>();
+    out[i] = *v;
   }
   return true;
 }

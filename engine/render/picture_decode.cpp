@@ -6,6 +6,8 @@
 #include <climits>
 #include <memory>
 
+#include "engine/render/picture_header.h"
+
 namespace eng {
 
 namespace {
@@ -28,6 +30,14 @@ SpritePtr decode_picture(std::string name, std::string bytes, std::string* error
   };
   if (bytes.empty()) return fail("no picture data");
   if (bytes.size() > static_cast<size_t>(INT_MAX)) return fail("picture data too large");
+  // The decoder allocates what the header announces: refuse a large picture before that.
+  std::optional<PictureSize> announced = picture_size_from_header(bytes);
+  if (!announced) return fail("not a PNG, JPEG, GIF, BMP or WebP picture with a readable header");
+  if (announced->width > kMaxPictureSide || announced->height > kMaxPictureSide) {
+    return fail("a picture of " + std::to_string(announced->width) + " x " +
+                std::to_string(announced->height) + " pixels is larger than " +
+                std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide));
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return fail(SDL_GetError());
   std::string type = type_of(rw);

@@ -58,7 +58,9 @@ std::optional<json> SceneLoader::parse(const std::string& label, const std::stri
                                        std::vector<std::string>& errors) const {
   try {
     return json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // A syntax error, or a number beyond any double (such as 1e400), which the reader reports
+    // as out of range.
     errors.push_back(label + ": not valid JSON: " + e.what());
     return std::nullopt;
   }

@@ -5,14 +5,18 @@
 
 #include "engine/assets/preferences.h"
 #include "engine/core/log.h"
+#include "runtime/data/game_database_check.h"
 #include "runtime/data/sheet_importer.h"
 
 namespace game {
 
 void BootController::awake() {
   isSyokaiSaveFinish = false;
-  // Anything but "YES" (a missing key, "NO", an unexpected value) means the set-up is not done.
   const std::string created = engine().service<eng::Preferences>().get_string(kCreateTable, "NO");
+  if (created != "YES" && created != "NO") {
+    log().error(std::string(kCreateTable) + " holds \"" + created +
+                "\", neither YES nor NO; the game database decides");
+  }
   isSyokaikidouString = created == "YES" ? "NO" : "YES";
   maincontroller = &MainController::Instance(engine());
 }
@@ -20,11 +24,40 @@ void BootController::awake() {
 void BootController::start() {
   isSavedatasource = isObjectdatasource = isProgressdatasource = false;
   isSavedatasourceFinish = isObjectdatasourceFinish = isProgressdatasourceFinish = false;
+  DecideFromDatabase();
   if (isSyokaikidouString == "NO") {
     engine().load_scene(kTitleScene);
     return;
   }
   start_routine(BundleCheck(), "BundleCheck");
+}
+
+void BootController::DecideFromDatabase() {
+  // The preference only mirrors the database's own record: a lost or damaged preferences file
+  // must not cost the player's progress, nor a lost database the game.
+  GameDatabaseCheck::Verdict verdict = GameDatabaseCheck::Verdict::kNotImported;
+  try {
+    verdict = GameDatabaseCheck::examine(*dbManager, isSyokaikidouString == "NO", log());
+  } catch (const std::exception& e) {
+    log().error(std::string("first launch: the game database cannot be examined: ") + e.what());
+  }
+  if (verdict == GameDatabaseCheck::Verdict::kNotImported) {
+    if (isSyokaikidouString == "NO") {
+      log().warning(std::string(kCreateTable) +
+                    " is YES but the game database holds no complete import: the sheets are "
+                    "imported again");
+    }
+    isSyokaikidouString = "YES";
+    return;
+  }
+  isSyokaikidouString = "NO";
+  auto& preferences = engine().service<eng::Preferences>();
+  if (preferences.get_string(kCreateTable) == "YES") return;
+  preferences.set_string(kCreateTable, "YES");
+  if (!preferences.has_key(kMuteSetting)) preferences.set_string(kMuteSetting, "OFF");
+  preferences.save();
+  log().warning(std::string("the game database holds a complete import: ") + kCreateTable +
+                " written again");
 }
 
 eng::Routine BootController::BundleCheck() {
@@ -49,6 +82,7 @@ void BootController::ImportSheets() {
     httpcsvloader->CompleteInsertHandler.add(this, &BootController::OnSaveDataInserted);
     import_sheet("SAVEDATA", "SaveDataSource");
     if (!isProgressdatasource) throw std::runtime_error("the import chain did not reach its end");
+    SheetImporter::mark_complete(db);
     transaction.commit();
   } catch (const std::exception& e) {
     drop_handlers();
@@ -57,11 +91,12 @@ void BootController::ImportSheets() {
                 e.what());
     return;
   }
-  // Marked done only now that every row is in the file: a launch killed before this point
-  // finds the set-up not done and redoes it from clean tables.
+  // The database holds its own record of the complete import, committed with the rows; the
+  // preference follows it, for the readers that still look at it.
   auto& preferences = engine().service<eng::Preferences>();
   preferences.set_string(kCreateTable, "YES");
-  preferences.set_string(kMuteSetting, "OFF");
+  // A database rebuilt after damage keeps the player's sound choice.
+  if (!preferences.has_key(kMuteSetting)) preferences.set_string(kMuteSetting, "OFF");
   preferences.save();
   log().debug("SyokaiSave");
   isSyokaiSaveFinish = true;

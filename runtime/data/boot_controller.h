@@ -1,5 +1,6 @@
-// The boot script: on the first launch it creates the tables and imports the sheets of the
-// resource bundle, then (and on every later launch at once) it goes to the title.
+// The boot script: when the game database holds no complete import (the first launch, or a
+// database that had to be rebuilt) it creates the tables and imports the sheets of the resource
+// bundle, then (and on every later launch at once) it goes to the title.
 #pragma once
 
 #include <string>
@@ -24,7 +25,7 @@ class BootController : public eng::Behaviour {
   eng::Ref<DbManager> dbManager;
   eng::Ref<HttpCsvLoader> httpcsvloader;
 
-  // "YES" on the first launch (the tables are not made yet), "NO" otherwise.
+  // "YES" while the database holds no complete import, "NO" otherwise.
   std::string isSyokaikidouString;
   eng::Ref<MainController> maincontroller;
   // A table's import has finished / the per-frame step has seen it.
@@ -48,6 +49,9 @@ class BootController : public eng::Behaviour {
   void update() override;
 
  private:
+  // Examines the game database (repairing what it can) and sets `isSyokaikidouString` from its
+  // record of the import; a complete import writes the preference again when it was lost.
+  void DecideFromDatabase();
   eng::Routine BundleCheck();
   // Creates the tables and imports the three sheets in one transaction; marks the set-up done
   // only once that has been committed.

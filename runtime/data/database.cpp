@@ -58,6 +58,25 @@ bool Database::table_exists(std::string_view table) {
       .has_value();
 }
 
+int Database::user_version() {
+  return scalar<int>("PRAGMA user_version").value_or(0);
+}
+
+void Database::set_user_version(int version) {
+  // A pragma takes no parameters; the value is a number we format ourselves.
+  run("PRAGMA user_version = " + std::to_string(version));
+}
+
+std::optional<std::string> Database::damage() {
+  try {
+    std::optional<std::string> verdict = scalar<std::string>("PRAGMA quick_check(1)");
+    if (verdict && *verdict == "ok") return std::nullopt;
+    return verdict.value_or("no answer from the check");
+  } catch (const DatabaseError& e) {
+    return std::string(e.what());
+  }
+}
+
 void Database::set_options(Options options) {
   options_ = options;
   if (!options_.reuse_statements) std::erase_if(cache_, [](auto& e) { return !e.second->in_use; });

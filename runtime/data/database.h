@@ -86,6 +86,14 @@ class Database {
   }
   bool table_exists(std::string_view table);
 
+  // SQLite's `user_version` field of the file header; written inside the open transaction, so
+  // it is committed or rolled back with it.
+  int user_version();
+  void set_user_version(int version);
+  // nullopt when every page of the file reads as a sound database, else what is wrong (the
+  // first problem SQLite's quick check finds, or the error reading the file).
+  std::optional<std::string> damage();
+
   // Rows changed by the last finished statement.
   int64_t changes() const;
   // The raw connection, for SQLite's own hooks (tests use the progress handler).

@@ -5,11 +5,15 @@
 
 namespace game {
 
-Database& DbManager::database() {
-  if (db_.is_open()) return db_;
+std::filesystem::path DbManager::file() {
   eng::Paths& paths = engine().service<eng::Paths>();
   if (!paths.ensure_data_dir()) throw DatabaseError("no data folder for " + databaseFile);
-  db_.open(paths.data_dir() / databaseFile);
+  return paths.data_dir() / databaseFile;
+}
+
+Database& DbManager::database() {
+  if (db_.is_open()) return db_;
+  db_.open(file());
   return db_;
 }
 

@@ -2,6 +2,7 @@
 // folder, opened on first use.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/component.h"
@@ -22,6 +23,10 @@ class DbManager : public eng::Behaviour {
   // The open connection; opens it (creating the data folder and the file) on the first call.
   // Throws DatabaseError when the file cannot be opened.
   Database& database();
+  // The database file in the persistent data folder (creating the folder when missing).
+  std::filesystem::path file();
+  // Ends the connection; the next `database` opens the file again.
+  void close() { db_.close(); }
 
   static void describe(eng::ClassBuilder<DbManager>& c) {
     c.field("databaseFile", &DbManager::databaseFile);

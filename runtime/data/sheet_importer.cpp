@@ -58,6 +58,7 @@ int import_rows(Database& db, std::string_view text, std::string_view key_number
 }  // namespace
 
 void SheetImporter::create_tables(Database& db, eng::Log& log) {
+  db.set_user_version(0);
   db.drop_table<SaveDataSource>();
   db.drop_table<ObjectDataSource>();
   db.drop_table<ProgressDataSource>();
@@ -67,6 +68,20 @@ void SheetImporter::create_tables(Database& db, eng::Log& log) {
   log.debug("ObjectDataSource Table 作成");
   db.create_table<ProgressDataSource>();
   log.debug("ProgressDataSource Table 作成");
+}
+
+void SheetImporter::mark_complete(Database& db) {
+  db.set_user_version(kImportComplete);
+}
+
+bool SheetImporter::is_complete(Database& db) {
+  return db.user_version() == kImportComplete && has_tables(db);
+}
+
+bool SheetImporter::has_tables(Database& db) {
+  return db.table_exists(table_of<SaveDataSource>().name()) &&
+         db.table_exists(table_of<ObjectDataSource>().name()) &&
+         db.table_exists(table_of<ProgressDataSource>().name());
 }
 
 std::optional<int> SheetImporter::import(Database& db, std::string_view text,

@@ -23,6 +23,13 @@ class SheetImporter {
   // save, object, progress.
   static void create_tables(Database& db, eng::Log& log);
 
+  // The database's own record that the three sheets are in, written by `mark_complete` inside
+  // the import's transaction (so a killed import leaves no record).
+  static constexpr int kImportComplete = 1;
+  static void mark_complete(Database& db);
+  static bool is_complete(Database& db);
+  static bool has_tables(Database& db);
+
   // Inserts one row per line after the header, with the first cells of the line in column order
   // (cells beyond the table's columns are ignored). A line with too few cells, and a progress line
   // whose stage is not a whole number, is skipped with an error. Integer columns take a numeric

@@ -1,6 +1,10 @@
 // The kit store: file creation and recovery, key rules, typed lists, deletes and reloads.
 #include <sys/stat.h>
 
+#include <limits>
+#include <map>
+#include <stdexcept>
+
 #include "antiaddiction/utils/shared_preferences.h"
 #include "antiaddiction/utils/shared_preferences_quit_listener.h"
 #include "tests/antiaddiction/store_test_support.h"
@@ -40,7 +44,7 @@ TEST_F(StoreTest, UnreadableFilesStartAnEmptyStoreAndLogWhy) {
       {"plain unscrambled JSON", R"({"StringData":[{"Key":"k","Value":"v"}]})", true},
       {"empty file", "", false},
       {"a list of the wrong type",
-       DataScrambler::Scramble(R"({"IntData":[{"Key":"k","Value":"x"}]})", codeword()), true},
+       DataScrambler::Scramble(R"({"IntData":{"Key":"k","Value":1}})", codeword()), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,6 +158,73 @@ TEST_F(StoreTest, QuitListenerKeepsOneInstanceAndSavesOnFocusChanges) {
     ASSERT_TRUE(fs::exists(file())) << focused;
     EXPECT_NE(stored_json().find(R"({"Key":"k","Value":"v"})"), std::string::npos);
   }
+}
+
+// An item that does not hold its list's type, or a number beyond its range, is left out on its
+// own with an error line; the last token and every other item stay, in the file too.
+TEST_F(StoreTest, DamagedItemsAreDroppedOneByOne) {
+  struct Case {
+    const char* list;
+    const char* item;
+  };
+  const Case cases[] = {
+      {"FloatData", R"({"Key":"bad","Value":1e39})"},
+      {"FloatData", R"({"Key":"bad","Value":1e400})"},
+      {"FloatData", R"({"Key":"bad","Value":"1"})"},
+      {"FloatData", R"({"Key":"bad","Value":null})"},
+      {"IntData", R"({"Key":"bad","Value":1e30})"},
+      {"IntData", R"({"Key":"bad","Value":2.5})"},
+      {"IntData", R"({"Key":"bad","Value":2147483648})"},
+      {"IntData", R"({"Key":"bad","Value":"x"})"},
+      {"BoolData", R"({"Key":"bad","Value":0})"},
+      {"StringData", R"({"Key":"bad","Value":5})"},
+      {"StringData", R"({"Key":5,"Value":"x"})"},
+      {"StringData", R"({"Value":"x"})"},
+      {"StringData", R"("bad")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.list) + " " + c.item);
+    std::map<std::string, std::string> lists = {
+        {"StringData", R"({"Key":"aak.userToken","Value":"T1"})"},
+        {"IntData", R"({"Key":"n","Value":-5})"},
+        {"FloatData", R"({"Key":"f","Value":0.5})"},
+        {"BoolData", ""}};
+    std::string& list = lists[c.list];
+    list = std::string(c.item) + (list.empty() ? "" : "," + list);
+    std::string json = "{";
+    for (const char* name : {"StringData", "IntData", "FloatData", "BoolData"}) {
+      json += std::string(json.size() > 1 ? "," : "") + "\"" + name + "\":[" + lists[name] + "]";
+    }
+    json += "}";
+    eng::Engine fresh;
+    use_folder(fresh);
+    fresh.log().start_capture();
+    write_scrambled(file(), json);
+    EXPECT_EQ(Prefs::GetString(fresh, "aak.userToken"), "T1");
+    EXPECT_EQ(Prefs::GetInt(fresh, "n"), -5);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(fresh, "f"), 0.5f);
+    EXPECT_FALSE(Prefs::HasKey(fresh, "bad"));
+    EXPECT_TRUE(
+        fresh.log().contains(std::string("SAVE FILE ENTRY REFUSED : ") + c.list +
+                             " item 0 does not hold a key and a value of its type; dropped"));
+    EXPECT_FALSE(fresh.log().contains("WRONG FORMAT"));
+    Prefs::SetString(fresh, "aak.user.u1", "record");
+    EXPECT_EQ(stored_json().find("null"), std::string::npos);
+    eng::Engine again;
+    use_folder(again);
+    EXPECT_EQ(Prefs::GetString(again, "aak.userToken"), "T1");
+    EXPECT_EQ(Prefs::GetString(again, "aak.user.u1"), "record");
+  }
+}
+
+TEST_F(StoreTest, RealsThatAreNotFiniteAreRefused) {
+  Prefs::SetFloat(engine, "f", 0.5f);
+  for (float v :
+       {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_THROW(Prefs::SetFloat(engine, "f", v), std::invalid_argument);
+  }
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(engine, "f"), 0.5f);
+  EXPECT_EQ(stored_json().find("null"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/assets/atomic_file.h"
 #include "engine/assets/paths.h"
@@ -102,9 +103,12 @@ TEST_F(PrefsTest, CrashBetweenTemporaryFileAndRenameKeepsThePreviousFile) {
 }
 
 TEST_F(PrefsTest, DamagedOrMissingFileStartsEmptyAndLogs) {
-  const char* damaged[] = {"{\"format\": 1, \"values\": {\"A\": {\"string\": ", "not json at all",
-                           "[]", "{\"format\": 2, \"values\": {}}",
-                           "{\"format\": 1, \"values\": {\"A\": {\"int\": \"x\"}}}", ""};
+  const char* damaged[] = {"{\"format\": 1, \"values\": {\"A\": {\"string\": ",
+                           "not json at all",
+                           "[]",
+                           "{\"format\": 2, \"values\": {}}",
+                           "{\"format\": 1, \"values\": [{\"A\": {\"int\": 1}}]}",
+                           ""};
   for (const char* text : damaged) {
     ASSERT_TRUE(eng::write_file_atomically(file(), text));
     auto engine = run();
@@ -151,6 +155,72 @@ TEST(PathsTest, TestRunsGetAFreshDataFolder) {
     EXPECT_NE(dir, eng::Paths::default_data_dir());
   }
   EXPECT_FALSE(std::filesystem::exists(dir));
+}
+
+}  // namespace
+
+namespace {
+
+// A stored entry that does not fit its kind costs only itself; the other keys stay, and the
+// next save writes them back without the damaged one (and never a null).
+TEST_F(PrefsTest, DamagedEntriesAreDroppedOneByOne) {
+  struct Case {
+    const char* entry;
+  };
+  const Case cases[] = {
+      {R"({"float": 1e39})"},
+      {R"({"float": -1e39})"},
+      {R"({"float": 1e400})"},
+      {R"({"float": "0.5"})"},
+      {R"({"float": null})"},
+      {R"({"int": 2147483648})"},
+      {R"({"int": -2147483649})"},
+      {R"({"int": 1e30})"},
+      {R"({"int": 1.5})"},
+      {R"({"int": 18446744073709551615})"},
+      {R"({"string": 5})"},
+      {R"({"bool": true})"},
+      {R"({"int": 1, "string": "x"})"},
+      {R"("YES")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const std::string text = std::string(R"({"format": 1, "values": {"BAD": )") + c.entry +
+                             R"(, "CREATETABLE": {"string": "YES"}, "N": {"int": -7},)" +
+                             R"( "F": {"float": 3.4028234e38}}})";
+    ASSERT_TRUE(eng::write_file_atomically(file(), text));
+    auto engine = run();
+    auto& prefs = engine->service<eng::Preferences>();
+    EXPECT_FALSE(prefs.has_key("BAD"));
+    EXPECT_EQ(prefs.get_string("CREATETABLE"), "YES");
+    EXPECT_EQ(prefs.get_int("N"), -7);
+    EXPECT_FLOAT_EQ(prefs.get_float("F"), 3.4028234e38f);
+    EXPECT_TRUE(
+        engine->log().contains("entry \"BAD\" is not a string, an int or a finite float; dropped"));
+    EXPECT_FALSE(engine->log().contains("is unreadable"));
+    prefs.set_int("N", 8);
+    ASSERT_TRUE(prefs.save());
+    EXPECT_EQ(eng::read_file(file())->find("null"), std::string::npos);
+    auto next = run();
+    EXPECT_EQ(next->service<eng::Preferences>().get_string("CREATETABLE"), "YES");
+    EXPECT_EQ(next->service<eng::Preferences>().get_int("N"), 8);
+  }
+}
+
+TEST_F(PrefsTest, FloatsThatAreNotFiniteAreRefused) {
+  auto engine = run();
+  auto& prefs = engine->service<eng::Preferences>();
+  prefs.set_float("F", 0.5f);
+  for (float v : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                  std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_FALSE(prefs.set_float("F", v));
+    EXPECT_FLOAT_EQ(prefs.get_float("F"), 0.5f);
+  }
+  EXPECT_TRUE(engine->log().contains("cannot hold a float that is not finite"));
+  EXPECT_TRUE(prefs.set_float("F", std::numeric_limits<float>::max()));
+  ASSERT_TRUE(prefs.save());
+  EXPECT_FLOAT_EQ(run()->service<eng::Preferences>().get_float("F"),
+                  std::numeric_limits<float>::max());
 }
 
 }  // namespace

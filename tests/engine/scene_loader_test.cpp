@@ -216,7 +216,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"missing prefab",
                 R"({"objects": [{"name": "A", "components": [{"class": "TestSwitch", "fields": {"spawn": "Nope"}}]}]})",
                 "A: TestSwitch.spawn: no usable prefab \"Nope\""},
-        BadFile{"not JSON", R"({"objects": [)", "not valid JSON"}),
+        BadFile{"not JSON", R"({"objects": [)", "not valid JSON"},
+        BadFile{"number beyond any double",
+                R"({"objects": [{"name": "A", "rect": {"position": [1e400, 0]}}]})", "not valid JSON"},
+        BadFile{"whole number beyond any double",
+                R"({"objects": [{"name": "A", "components": [{"class": "TestLamp", "fields": {"level": 1)"
+                "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                "0000000000000000000000000000000000000000000000000000000000000000000000000}}]}]})",
+                "not valid JSON"},
+        BadFile{"float beyond a float",
+                R"({"objects": [{"name": "A", "components": [{"class": "TestLamp", "fields": {"brightness": 1e39}}]}]})",
+                "A: TestLamp.brightness: expected a number within range"},
+        BadFile{"whole number beyond an int",
+                R"({"objects": [{"name": "A", "components": [{"class": "TestLamp", "fields": {"level": 4294967296}}]}]})",
+                "A: TestLamp.level: expected a whole number within range"},
+        BadFile{"rect beyond a float",
+                R"({"objects": [{"name": "A", "rect": {"size": [-3.5e38, 1]}}]})",
+                "A: rect.size: expected [x, y]"}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name) {
@@ -230,6 +248,15 @@ TEST_F(SceneLoaderTest, SceneWithErrorsBuildsNothing) {
   EXPECT_EQ(engine.find("Good"), nullptr);
   EXPECT_TRUE(logged("Broken.scene.json: Bad: unknown component \"Nope\""));
   EXPECT_TRUE(logged("scene \"Broken\" has errors: nothing built"));
+}
+
+TEST_F(SceneLoaderTest, PrefabWithANumberBeyondAnyDoubleFailsItsCheck) {
+  std::vector<std::string> errors =
+      loader().check_prefab("Big.prefab.json", R"({"root": {"name": "Big", "rect": {"scale": [1e400, 1]}}})");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Big.prefab.json: not valid JSON", 0), 0u) << errors[0];
+  loader().add_prefab("Big", "Big.prefab.json", R"({"root": {"name": "Big", "rect": {"scale": [1e400, 1]}}})");
+  EXPECT_EQ(loader().load_prefab("Big"), nullptr);
 }
 
 TEST_F(SceneLoaderTest, PrefabWithErrorsIsNotLoaded) {

@@ -201,4 +201,58 @@ TEST_F(ApkIndexTest, TheBuildsPackageHoldsTheAndroidAssets) {
             std::string::npos);
 }
 
+TEST_F(ApkIndexTest, DirectoryEntriesAreNoFiles) {
+  eng::ZipWriter zip;
+  zip.add("assets/", "", Method::kStored);
+  zip.add("assets/sub/", "", Method::kStored);
+  zip.add("assets/sub/x.txt", "X", Method::kStored);
+  package(zip.finish());
+  StreamingAssetStream::Initialize(engine);
+  EXPECT_EQ(StreamingAssetStream::GetFiles(engine, "/", "*", vennix::SearchOption::AllDirectories),
+            (std::vector<std::string>{"/sub/x.txt"}));
+  EXPECT_EQ(
+      StreamingAssetStream::GetFiles(engine, "/", "*", vennix::SearchOption::TopDirectoryOnly),
+      (std::vector<std::string>{}));
+  for (const char* directory : {"/", "/sub/", "/sub", "sub/"}) {
+    SCOPED_TRACE(directory);
+    EXPECT_FALSE(StreamingAssetStream::FileExists(engine, directory));
+    EXPECT_THROW(StreamingAssetStream::ReadAllBytes(engine, directory),
+                 vennix::FileNotFoundException);
+  }
+  EXPECT_TRUE(StreamingAssetStream::DirectoryExists(engine, "/sub"));
+  EXPECT_EQ(StreamingAssetStream::ReadAllBytes(engine, "/sub/x.txt"), "X");
+}
+
+// A stored entry whose zip64 sizes do not fit a read is indexed, and reading it is the
+// input-output error.
+TEST_F(ApkIndexTest, SizesThatDoNotFitAreTheInputOutputError) {
+  const uint64_t sizes[] = {uint64_t{1} << 31, uint64_t{1} << 32, uint64_t{1} << 63, ~uint64_t{0}};
+  for (uint64_t size : sizes) {
+    SCOPED_TRACE(size);
+    eng::ZipWriter zip({.zip64 = true});
+    zip.add("assets/big.bin", "AB", Method::kStored);
+    std::string bytes = zip.finish();
+    // The central directory's zip64 field: after the second copy of the name, id and length,
+    // then the uncompressed and the compressed size.
+    size_t at = bytes.rfind("assets/big.bin") + std::string("assets/big.bin").size() + 4;
+    for (int half = 0; half < 2; ++half) {
+      for (int i = 0; i < 8; ++i) bytes[at + 8 * half + i] = static_cast<char>(size >> (8 * i));
+    }
+    package(bytes);
+    eng::Engine fresh;  // the index is built once per engine
+    fresh.log().set_echo(false);
+    fresh.service<eng::RuntimeInfo>().set_data_path(path);
+    StreamingAssetStream::Initialize(fresh);
+    EXPECT_TRUE(StreamingAssetStream::FileExists(fresh, "/big.bin"));
+    try {
+      StreamingAssetStream::ReadAllBytes(fresh, "/big.bin");
+      ADD_FAILURE() << "read";
+    } catch (const vennix::IOException& e) {
+      EXPECT_NE(std::string(e.what()).find("big.bin"), std::string::npos);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
 }  // namespace

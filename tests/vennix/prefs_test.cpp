@@ -181,7 +181,6 @@ TEST_F(PrefsTest, IntactFileWithAnUnreadablePayloadLeavesTheStoreEmpty) {
       {"16 bytes, zero length, checksum 0", ""},
       {"not JSON", "{not json"},
       {"a pool of the wrong type", R"({"intPool":[1]})"},
-      {"an integer entry holding text", R"({"intPool":{"a":{"Key":"a","Value":"1"}}})"},
   };
   for (auto& c : cases) {
     write_save_file(image_of(c.payload));
@@ -334,6 +333,59 @@ TEST_F(PrefsTest, SavedWhenFocusIsLostWhilePausedAndOnQuit) {
     if (c.saves) {
       EXPECT_EQ(XPlayerPrefs::saveModel(*relaunch()).GetInt("counter", 0), value) << c.what;
     }
+  }
+}
+
+// An intact file with one entry that does not hold its type: that entry is dropped with an
+// error line, the rest of the store is kept, and the next save and load keep it too.
+TEST_F(PrefsTest, DamagedEntriesAreDroppedOneByOne) {
+  struct Case {
+    const char* pool;
+    const char* entry;
+  };
+  const Case cases[] = {
+      {"floatPool", R"({"Key":"bad","Value":1e39})"},
+      {"floatPool", R"({"Key":"bad","Value":-1e39})"},
+      {"floatPool", R"({"Key":"bad","Value":1e400})"},
+      {"floatPool", R"({"Key":"bad","Value":"0.5"})"},
+      {"floatPool", R"({"Key":"bad","Value":null})"},
+      {"floatPool", R"({"Key":"bad"})"},
+      {"vector2Pool", R"({"Key":"bad","ValueX":1,"ValueY":3.5e38})"},
+      {"vector3Pool", R"({"Key":"bad","ValueX":1,"ValueY":2,"ValueZ":null})"},
+      {"intPool", R"({"Key":"bad","Value":2147483648})"},
+      {"intPool", R"({"Key":"bad","Value":-2147483649})"},
+      {"intPool", R"({"Key":"bad","Value":1e30})"},
+      {"intPool", R"({"Key":"bad","Value":"1"})"},
+      {"boolPool", R"({"Key":"bad","Value":1})"},
+      {"strPool", R"({"Key":"bad","Value":5})"},
+      {"strPool", R"({"Key":7,"Value":"x"})"},
+      {"boolPool", R"(true)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pool) + " " + c.entry);
+    std::map<std::string, std::string> pools = {
+        {"intPool", R"("vx_ad_remove":{"Key":"vx_ad_remove","Value":1})"},
+        {"strPool", R"("who":{"Key":"who","Value":"A"})"}};
+    std::string& pool = pools[c.pool];
+    pool = std::string("\"bad\":") + c.entry + (pool.empty() ? "" : "," + pool);
+    std::string payload;
+    for (auto& [name, members] : pools) {
+      payload += (payload.empty() ? "{\"" : ",\"") + name + "\":{" + members + "}";
+    }
+    payload += "}";
+    write_save_file(image_of(payload));
+    auto next = relaunch();
+    EXPECT_EQ(XPlayerPrefs::GetInt(*next, "vx_ad_remove"), 1);
+    EXPECT_EQ(XPlayerPrefs::GetString(*next, "who"), "A");
+    EXPECT_FALSE(XPlayerPrefs::HasKey(*next, "bad"));
+    EXPECT_TRUE(next->log().contains(std::string("XPlayerPrefs: ") + c.pool +
+                                     ".bad is not an entry of its type within range; dropped"));
+    XPlayerPrefs::SetInt(*next, "APPSTART_TIMES", 2);
+    XPlayerPrefs::Save(*next);
+    EXPECT_EQ(read_save_file().find("null"), std::string::npos);
+    auto after = relaunch();
+    EXPECT_EQ(XPlayerPrefs::GetInt(*after, "vx_ad_remove"), 1);
+    EXPECT_EQ(XPlayerPrefs::GetInt(*after, "APPSTART_TIMES"), 2);
   }
 }
 

@@ -197,13 +197,20 @@ TEST_F(FetchTextureTest, FailuresFollowTheJsonRequestsRulesAndABadPictureFails) 
   });
   server.server().Get("/img/gone.png",
                       [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+  // A few bytes announcing 30000 x 30000 pixels: refused from the header, never decoded.
+  std::string huge = vennixtest::png_bytes(1, 1);
+  for (size_t at : {16, 20}) huge.replace(at, 4, std::string("\0\0\x75\x30", 4));
+  server.server().Get("/img/huge.png", [huge](const httplib::Request&, httplib::Response& res) {
+    res.set_content(huge, "image/png");
+  });
   server.start();
   struct Case {
     const char* path;
     const char* failure;
   };
-  for (const Case& c : {Case{"/img/text.png", "not a valid image"},
-                        Case{"/img/gone.png", "Request Finished with Error! No Exception"}}) {
+  for (const Case& c :
+       {Case{"/img/text.png", "not a valid image"}, Case{"/img/huge.png", "not a valid image"},
+        Case{"/img/gone.png", "Request Finished with Error! No Exception"}}) {
     SCOPED_TRACE(c.path);
     success.reset();
     failure.reset();
@@ -213,6 +220,8 @@ TEST_F(FetchTextureTest, FailuresFollowTheJsonRequestsRulesAndABadPictureFails) 
     EXPECT_FALSE(texture);
   }
   EXPECT_TRUE(logged("not a valid image: " + server.url("/img/text.png")));
+  EXPECT_TRUE(logged("not a valid image: " + server.url("/img/huge.png") +
+                     ": a picture of 30000 x 30000 pixels is larger than 4096 x 4096"));
 }
 
 TEST(WebAdInfoJson, MissingMembersKeepTheirDefaults) {

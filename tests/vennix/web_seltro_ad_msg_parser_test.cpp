@@ -52,5 +52,53 @@ TEST_F(SeltroAdMsgParserHtml, OneItemPerAnchorWithBothAddresses) {
   EXPECT_EQ(info.Items[1].Image, "https://pub.example/p/two.png");
 }
 
+// The anchors are found by a scan without recursion: the same items as the anchor, href and src
+// patterns describe, for pages of any length.
+TEST_F(SeltroAdMsgParserHtml, FindsWhatThePatternsDescribeOnPagesOfAnyLength) {
+  engine.service<PublisherHost>().set_url("https://h");
+  using Items = std::vector<std::pair<std::string, std::string>>;
+  const std::string long_text(300000, 'x');
+  struct Case {
+    const char* what;
+    std::string page;
+    Items items;
+  };
+  const std::vector<Case> cases = {
+      {"one long anchor",
+       "<a href=\"L\">" + long_text + "<img src=\"/p.png\"></a>",
+       {{"L", "https://h/p.png"}}},
+      {"one long open tag",
+       "<a " + long_text + " href='L'><img src='/p.png'></a>",
+       {{"L", "https://h/p.png"}}},
+      {"a long link",
+       "<a href=\"" + long_text + "\"><img src=\"/p\"></a>",
+       {{long_text, "https://h/p"}}},
+      {"many anchors, the last without its end",
+       [&] {
+         std::string page;
+         for (int i = 0; i < 20000; ++i) page += "<a href='L'><img src='/p'></a>";
+         return page + "<a href='x'>" + long_text;
+       }(),
+       Items(20000, {"L", "https://h/p"})},
+      {"unterminated quote", "<a href=\"" + long_text + "><img src=\"/p\"></a>", {}},
+      {"no space after <a", "<ahref='L'><img src='/p'></a>", {}},
+      {"a tab after <a, spaces around =, mixed quotes",
+       "<a\thref = \"L'><img SRC\t=\t'/p\"></A>",
+       {{"L", "https://h/p"}}},
+      {"content ends at the first end tag", "<a href='L'>text</a><img src='/p'></a>", {}},
+      {"first href that has a value wins",
+       "<a hrefx href=\"L1\" href=\"L2\"><img src=/p src=\"/q\"></a>",
+       {{"L1", "https://h/q"}}},
+      {"an href without a closing quote in its tag", "<a href='L><img src='/p'></a>", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WebAdInfo info = SeltroAdMsgParser::ParseHtml(engine, c.page);
+    Items got;
+    for (const AdItem& item : info.Items) got.emplace_back(item.Link, item.Image);
+    EXPECT_TRUE(got == c.items) << got.size() << " items";
+  }
+}
+
 }  // namespace
 }  // namespace vennix

@@ -1,5 +1,7 @@
 // Building the packaged-asset index from the package's central directory.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/assets/zip_reader.h"
 #include "vennix/assets/asset_errors.h"
@@ -27,6 +29,12 @@ constexpr std::string_view kBinPrefix = "assets/bin/";
   }
 }
 
+// A size beyond the signed range is kept as the largest one, which every read refuses.
+int64_t stored_size(uint64_t size) {
+  constexpr auto kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  return static_cast<int64_t>(std::min(size, kMax));
+}
+
 bool path_less(const std::string& a, const std::string& b) {
   return compare_ignore_case(a, b) < 0;
 }
@@ -42,6 +50,8 @@ void StreamingAssetStream::ApkImpl::Build(const std::string& root) {
     for (const eng::ZipEntry& entry : zip.entries()) {
       if (entry.compressed_size != entry.uncompressed_size) continue;
       if (!entry.name.starts_with(kAssetsPrefix) || entry.name.starts_with(kBinPrefix)) continue;
+      // A directory entry ("assets/", "assets/sub/") holds no file to read.
+      if (entry.name.ends_with('/')) continue;
       std::string path = entry.name.substr(kAssetsPrefix.size() - 1);
       auto at = std::lower_bound(paths.begin(), paths.end(), path, path_less);
       if (at != paths.end() && equals_ignore_case(*at, path)) {
@@ -51,11 +61,11 @@ void StreamingAssetStream::ApkImpl::Build(const std::string& root) {
       paths.insert(at, path);
       kept.insert(kept.begin() + index, &entry);
       parts.insert(parts.begin() + index,
-                   PartInfo{static_cast<int64_t>(entry.uncompressed_size), 0, entry.crc32});
+                   PartInfo{stored_size(entry.uncompressed_size), 0, entry.crc32});
     }
     // The asset's bytes begin after its local header (name and extra field included).
     for (size_t i = 0; i < kept.size(); ++i) {
-      parts[i].offset = static_cast<int64_t>(zip.data_offset(*kept[i]));
+      parts[i].offset = stored_size(zip.data_offset(*kept[i]));
     }
   } catch (const eng::ZipError& e) {
     rethrow(e);

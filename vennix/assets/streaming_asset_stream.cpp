@@ -124,7 +124,7 @@ std::vector<std::string> StreamingAssetStream::ReadAllLines(eng::Engine& engine,
 
 std::string StreamingAssetStream::ReadAllBytes(eng::Engine& engine, std::string_view path) {
   ReadInfo info = GetReadInfo(engine, path);
-  if (info.size > std::numeric_limits<int32_t>::max()) {
+  if (info.size < 0 || info.size > std::numeric_limits<int32_t>::max()) {
     throw IOException("asset too large: " + std::string(path));
   }
   std::ifstream in(info.readPath, std::ios::binary);

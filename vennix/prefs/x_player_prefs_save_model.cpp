@@ -8,10 +8,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/assets/atomic_file.h"
 #include "engine/assets/preferences.h"
 #include "engine/core/base64.h"
+#include "engine/core/json_numbers.h"
 #include "vennix/prefs/crc32.h"
 
 namespace vennix {
@@ -26,6 +28,8 @@ constexpr size_t kHeaderSize = 16;
 
 // The shortest decimal that reads back as the same float, so equal tables give equal bytes.
 json float_json(float v) {
+  // JSON has no infinity: written, it would come back as null and cost the whole file.
+  if (!std::isfinite(v)) throw std::invalid_argument("XPlayerPrefs: a float value must be finite");
   char text[32];
   auto result = std::to_chars(text, text + sizeof text, v);
   *result.ptr = '\0';
@@ -54,36 +58,53 @@ json entry_json(const UVector3& e) {
           {"ValueZ", float_json(e.ValueZ)}};
 }
 
-// Numbers are read strictly: an integer entry must hold an integer, a float entry a number.
-float read_float(const json& j, const char* member) {
-  const json& v = j.at(member);
-  if (!v.is_number())
-    throw std::runtime_error(std::string("entry member ") + member + " is not a number");
-  return v.get<float>();
+// Every member is read strictly: a number must fit the entry's type, so a damaged entry is
+// refused (nullopt) instead of turning into infinity or a wrapped integer.
+std::optional<float> read_float(const json& j, const char* member) {
+  auto it = j.find(member);
+  if (it == j.end()) return std::nullopt;
+  return eng::json_real<float>(*it);
 }
 
-void read_entry(const json& j, UString& e) {
-  e.Value = j.at("Value").get<std::string>();
+bool read_entry(const json& j, UString& e) {
+  auto it = j.find("Value");
+  if (it == j.end() || !it->is_string()) return false;
+  e.Value = it->get<std::string>();
+  return true;
 }
-void read_entry(const json& j, UFloat& e) {
-  e.Value = read_float(j, "Value");
+bool read_entry(const json& j, UFloat& e) {
+  std::optional<float> v = read_float(j, "Value");
+  if (v) e.Value = *v;
+  return v.has_value();
 }
-void read_entry(const json& j, UInteger& e) {
-  const json& v = j.at("Value");
-  if (!v.is_number_integer()) throw std::runtime_error("integer entry does not hold an integer");
-  e.Value = v.get<int32_t>();
+bool read_entry(const json& j, UInteger& e) {
+  auto it = j.find("Value");
+  if (it == j.end()) return false;
+  std::optional<int32_t> v = eng::json_integer<int32_t>(*it);
+  if (v) e.Value = *v;
+  return v.has_value();
 }
-void read_entry(const json& j, UBoolean& e) {
-  e.Value = j.at("Value").get<bool>();
+bool read_entry(const json& j, UBoolean& e) {
+  auto it = j.find("Value");
+  if (it == j.end() || !it->is_boolean()) return false;
+  e.Value = it->get<bool>();
+  return true;
 }
-void read_entry(const json& j, UVector2& e) {
-  e.ValueX = read_float(j, "ValueX");
-  e.ValueY = read_float(j, "ValueY");
+bool read_entry(const json& j, UVector2& e) {
+  std::optional<float> x = read_float(j, "ValueX"), y = read_float(j, "ValueY");
+  if (!x || !y) return false;
+  e.ValueX = *x;
+  e.ValueY = *y;
+  return true;
 }
-void read_entry(const json& j, UVector3& e) {
-  e.ValueX = read_float(j, "ValueX");
-  e.ValueY = read_float(j, "ValueY");
-  e.ValueZ = read_float(j, "ValueZ");
+bool read_entry(const json& j, UVector3& e) {
+  std::optional<float> x = read_float(j, "ValueX"), y = read_float(j, "ValueY"),
+                       z = read_float(j, "ValueZ");
+  if (!x || !y || !z) return false;
+  e.ValueX = *x;
+  e.ValueY = *y;
+  e.ValueZ = *z;
+  return true;
 }
 
 template <typename Entry>
@@ -93,19 +114,33 @@ json pool_json(const XPlayerPrefsSaveModel::Pool<Entry>& pool) {
   return out;
 }
 
-// A missing or null pool is empty; anything else must be an object of entry objects.
+// A missing or null pool is empty; anything else must be an object of entries. An entry that
+// does not hold its type is refused on its own (a line in `refused`); the rest is kept.
 template <typename Entry>
-void read_pool(const json& doc, const char* member, XPlayerPrefsSaveModel::Pool<Entry>& pool) {
+void read_pool(const json& doc, const char* member, XPlayerPrefsSaveModel::Pool<Entry>& pool,
+               std::vector<std::string>& refused) {
   auto it = doc.find(member);
   if (it == doc.end() || it->is_null()) return;
   if (!it->is_object()) throw std::runtime_error(std::string(member) + " is not an object");
   for (auto& [key, value] : it->items()) {
-    if (!value.is_object())
-      throw std::runtime_error(std::string(member) + "." + key + " is not an entry");
     Entry entry;
-    entry.Key = value.contains("Key") ? value.at("Key").template get<std::string>() : key;
-    read_entry(value, entry);
-    pool.emplace(key, std::move(entry));
+    bool ok = value.is_object();
+    if (ok) {
+      auto stored_key = value.find("Key");
+      if (stored_key == value.end()) {
+        entry.Key = key;
+      } else if (stored_key->is_string()) {
+        entry.Key = stored_key->template get<std::string>();
+      } else {
+        ok = false;
+      }
+    }
+    if (ok && read_entry(value, entry)) {
+      pool.emplace(key, std::move(entry));
+    } else {
+      refused.push_back(std::string("XPlayerPrefs: ") + member + "." + key +
+                        " is not an entry of its type within range; dropped");
+    }
   }
 }
 
@@ -284,8 +319,8 @@ std::string XPlayerPrefsSaveModel::BuildImage(std::string_view payload) {
   return image;
 }
 
-XPlayerPrefsSaveModel::ImageState XPlayerPrefsSaveModel::ReadImage(std::string_view bytes,
-                                                                   Tables& out) {
+XPlayerPrefsSaveModel::ImageState XPlayerPrefsSaveModel::ReadImage(
+    std::string_view bytes, Tables& out, std::vector<std::string>& refused) {
   if (bytes.substr(0, 4) != "SAVE" || bytes.substr(4, 4) != "DATA") return ImageState::kDamaged;
   int32_t crc = get_int32(bytes, 8);
   int32_t length = get_int32(bytes, 12);
@@ -295,15 +330,15 @@ XPlayerPrefsSaveModel::ImageState XPlayerPrefsSaveModel::ReadImage(std::string_v
   }
   std::string_view payload = bytes.substr(kHeaderSize, static_cast<size_t>(length));
   if (CRC32::Compute(payload) != crc) return ImageState::kDamaged;
-  json doc = json::parse(payload);
+  json doc = eng::parse_stored_json(payload);
   if (!doc.is_object()) throw std::runtime_error("XPlayerPrefs: the payload is not a JSON object");
   Tables read;
-  read_pool(doc, "strPool", read.strPool);
-  read_pool(doc, "floatPool", read.floatPool);
-  read_pool(doc, "intPool", read.intPool);
-  read_pool(doc, "boolPool", read.boolPool);
-  read_pool(doc, "vector2Pool", read.vector2Pool);
-  read_pool(doc, "vector3Pool", read.vector3Pool);
+  read_pool(doc, "strPool", read.strPool, refused);
+  read_pool(doc, "floatPool", read.floatPool, refused);
+  read_pool(doc, "intPool", read.intPool, refused);
+  read_pool(doc, "boolPool", read.boolPool, refused);
+  read_pool(doc, "vector2Pool", read.vector2Pool, refused);
+  read_pool(doc, "vector3Pool", read.vector3Pool, refused);
   out = std::move(read);
   return ImageState::kRead;
 }
@@ -321,8 +356,9 @@ void XPlayerPrefsSaveModel::LoadFromData(const std::string& folder, const std::s
     LoadFromBackup(name);
     return;
   }
+  std::vector<std::string> refused;
   try {
-    if (ReadImage(*bytes, tables_) == ImageState::kDamaged) {
+    if (ReadImage(*bytes, tables_, refused) == ImageState::kDamaged) {
       isLoaded = true;
       LoadFromBackup(name);
     }
@@ -330,10 +366,12 @@ void XPlayerPrefsSaveModel::LoadFromData(const std::string& folder, const std::s
     isLoaded = true;
     engine_.log().error(e.what());
   }
+  for (const std::string& line : refused) engine_.log().error(line);
 }
 
 void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& name) {
   isChanged = true;
+  std::vector<std::string> refused;
   try {
     std::string text =
         engine_.service<eng::Preferences>().get_string(name + kBackupSuffix, kBackupDefault);
@@ -343,10 +381,11 @@ void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& name) {
       isLoaded = true;
       return;
     }
-    if (ReadImage(bytes, tables_) == ImageState::kDamaged) isLoaded = true;
+    if (ReadImage(bytes, tables_, refused) == ImageState::kDamaged) isLoaded = true;
   } catch (const std::exception&) {
     // A damaged backup leaves the tables as they are.
   }
+  for (const std::string& line : refused) engine_.log().error(line);
 }
 
 void XPlayerPrefsSaveModel::Save(const std::string& folder, const std::string& name,

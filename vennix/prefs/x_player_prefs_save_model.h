@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
@@ -32,7 +33,8 @@ class XPlayerPrefsSaveModel {
 
   // Reads folder/name. No file: the tables stay empty. A damaged file (too short, wrong header,
   // a length that does not fit, wrong checksum): the backup is read instead. An intact file
-  // whose payload cannot be read: an error is logged and the tables stay empty.
+  // whose payload cannot be read: an error is logged and the tables stay empty. An entry that
+  // does not hold its type is dropped with an error line; the others are kept.
   void LoadFromData(const std::string& folder, const std::string& name);
   // Reads the backup copy under name + "_bkdata"; any damage leaves the tables as they are.
   void LoadFromBackup(const std::string& name);
@@ -91,9 +93,11 @@ class XPlayerPrefsSaveModel {
     Pool<UVector3> vector3Pool;
   };
   enum class ImageState { kRead, kDamaged };
-  // Checks header, length and checksum; kRead fills `out`. A payload that cannot be parsed
-  // throws.
-  static ImageState ReadImage(std::string_view bytes, Tables& out);
+  // Checks header, length and checksum; kRead fills `out`, leaving out each entry that does not
+  // hold its type (a number out of its range included) with a line in `refused`. A payload that
+  // cannot be parsed throws.
+  static ImageState ReadImage(std::string_view bytes, Tables& out,
+                              std::vector<std::string>& refused);
 
   eng::Engine& engine_;
   Tables tables_;

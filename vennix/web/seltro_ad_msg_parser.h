@@ -12,6 +12,7 @@ namespace vennix {
 class SeltroAdMsgParser {
  public:
   // Patterns of the HTML reader: one anchor element, its href, and the src inside its content.
+  // `ParseHtml` finds exactly what they describe, by a scan that needs no recursion.
   static constexpr const char* kAnchorPattern = R"(<a\s[^>]*>[\s\S]*?</a>)";
   static constexpr const char* kHrefPattern = R"(href\s*=\s*["']([^"']*)["'])";
   static constexpr const char* kSrcPattern = R"(src\s*=\s*["']([^"']*)["'])";

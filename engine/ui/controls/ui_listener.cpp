@@ -24,9 +24,9 @@ void FieldCodec<UiListener>::load(UiListener& out, const nlohmann::json& j, Fiel
         out.argument = value.get<std::string>();
       else if (value.is_boolean())
         out.argument = value.get<bool>();
-      else if (value.is_number_integer())
-        out.argument = value.get<int64_t>();
-      else if (value.is_number())
+      else if (auto whole = json_integer<int64_t>(value))
+        out.argument = *whole;
+      else if (value.is_number_float())
         out.argument = value.get<double>();
       else
         return ctx.fail("expected a text, a number or a flag");

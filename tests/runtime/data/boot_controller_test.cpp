@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
+
 #include "engine/assets/bundles.h"
 #include "engine/assets/preferences.h"
 #include "runtime/data/sheet_text.h"
@@ -112,7 +115,10 @@ TEST_F(BootTest, SecondLaunchGoesStraightToTheTitleAndTouchesNoTable) {
   EXPECT_FALSE(second.logged("Table 作成"));
   EXPECT_FALSE(second.logged("ViewCSV"));
   EXPECT_EQ(file_bytes(temp.path() / "game.db"), db_before);
-  EXPECT_EQ(file_bytes(temp.path() / "game.db-wal"), wal_before);
+  // The launch reads the database to check it (its open connection keeps an empty log) but
+  // writes nothing to it.
+  const std::string wal_after = file_bytes(temp.path() / "game.db-wal");
+  EXPECT_TRUE(wal_after == wal_before || wal_after.empty()) << wal_after.size();
 }
 
 TEST_F(BootTest, MissingBundleIsAnErrorAndLeavesTheSetUpNotDone) {
@@ -138,8 +144,121 @@ TEST_F(BootTest, UnknownCreateTableValueCountsAsNotDone) {
     engine.service<eng::Preferences>().save();
   }
   Launch launch(temp.path(), &sheets);
+  EXPECT_TRUE(
+      launch.logged("CREATETABLE holds \"MAYBE\", neither YES nor NO; the game database decides"));
   EXPECT_EQ(launch.frames_to_title(), 1);
   expect_imported_once(launch);
+}
+
+// After a complete import the database's own record decides: a lost or odd preference costs no
+// progress and is written again.
+TEST_F(BootTest, ACompleteImportIsKeptWhateverThePreferenceSays) {
+  struct Case {
+    const char* what;
+    std::function<void(eng::Preferences&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"file deleted", nullptr},
+      {"key removed", [](eng::Preferences& p) { p.delete_key("CREATETABLE"); }},
+      {"NO", [](eng::Preferences& p) { p.set_string("CREATETABLE", "NO"); }},
+      {"odd", [](eng::Preferences& p) { p.set_string("CREATETABLE", "yes "); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir folder;
+    {
+      Launch first(folder.path(), &sheets);
+      ASSERT_EQ(first.frames_to_title(), 1);
+      first.db->database().run(
+          R"(UPDATE "SaveDataSource" SET "stageclear_flg" = 1 WHERE "stage" = 1)");
+    }
+    if (c.change) {
+      eng::Engine engine;
+      engine.log().set_echo(false);
+      engine.service<eng::Paths>().set_data_dir(folder.path());
+      c.change(engine.service<eng::Preferences>());
+      engine.service<eng::Preferences>().save();
+    } else {
+      fs::remove(folder.path() / "preferences.json");
+    }
+    Launch next(folder.path(), &sheets);
+    EXPECT_EQ(next.frames_to_title(), 1);
+    EXPECT_FALSE(next.logged("Table 作成"));
+    EXPECT_TRUE(
+        next.logged("the game database holds a complete import: CREATETABLE written again"));
+    EXPECT_EQ(*next.db->database().scalar<int>(
+                  R"(SELECT "stageclear_flg" FROM "SaveDataSource" WHERE "stage" = 1)"),
+              1);
+    EXPECT_EQ(next.rows("ObjectDataSource"), 4);
+    EXPECT_EQ(preference(folder.path(), "CREATETABLE"), "YES");
+    EXPECT_EQ(preference(folder.path(), "MUTESETTING"), "OFF");
+  }
+}
+
+// A database written before the import was recorded in it: the preference alone said it was
+// done, and only after the import had been committed.
+TEST_F(BootTest, ADatabaseWithoutTheImportRecordIsKeptWhenThePreferenceSaysDone) {
+  {
+    Launch first(temp.path(), &sheets);
+    ASSERT_EQ(first.frames_to_title(), 1);
+    first.db->database().set_user_version(0);
+  }
+  {
+    Launch next(temp.path(), &sheets);
+    EXPECT_EQ(next.frames_to_title(), 1);
+    EXPECT_FALSE(next.logged("Table 作成"));
+    EXPECT_TRUE(
+        next.logged("game database: the import of an earlier version is recorded as complete"));
+    EXPECT_EQ(next.db->database().user_version(), game::SheetImporter::kImportComplete);
+  }
+  Launch third(temp.path(), &sheets);
+  EXPECT_EQ(third.frames_to_title(), 1);
+  EXPECT_FALSE(third.logged("earlier version"));
+}
+
+TEST_F(BootTest, AnUnreadableDatabaseIsMovedAsideKeptAndRebuilt) {
+  const fs::path db = temp.path() / "game.db";
+  {
+    // The player had muted the game: a rebuilt database keeps that choice.
+    eng::Engine engine;
+    engine.log().set_echo(false);
+    engine.service<eng::Paths>().set_data_dir(temp.path());
+    engine.service<eng::Preferences>().set_string("MUTESETTING", "ON");
+    engine.service<eng::Preferences>().save();
+  }
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    const std::string garbage(5000, static_cast<char>('a' + n));
+    {
+      std::ofstream(db, std::ios::binary | std::ios::trunc) << garbage;
+      std::ofstream(temp.path() / "game.db-wal", std::ios::binary | std::ios::trunc) << "stale";
+    }
+    Launch launch(temp.path(), &sheets);
+    EXPECT_EQ(launch.frames_to_title(), 1);
+    const fs::path aside = temp.path() / ("game.db.damaged-" + std::to_string(n));
+    EXPECT_EQ(file_bytes(aside), garbage);
+    EXPECT_EQ(file_bytes(fs::path(aside.string() + "-wal")), "stale");
+    EXPECT_TRUE(launch.logged("game database " + db.string() + " cannot be used ("));
+    EXPECT_TRUE(
+        launch.logged("): moved to " + aside.string() + "; a new one is made from the sheets"));
+    EXPECT_EQ(launch.rows("SaveDataSource"), 20);
+    EXPECT_EQ(launch.rows("ProgressDataSource"), 7);
+    EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "YES");
+    EXPECT_EQ(preference(temp.path(), "MUTESETTING"), "ON");
+  }
+}
+
+TEST_F(BootTest, AReadOnlyDatabaseIsMadeWritableAndKept) {
+  { Launch(temp.path(), &sheets).frames_to_title(); }
+  const fs::path db = temp.path() / "game.db";
+  fs::permissions(db, fs::perms::owner_read | fs::perms::group_read);
+  Launch next(temp.path(), &sheets);
+  EXPECT_EQ(next.frames_to_title(), 1);
+  EXPECT_TRUE(
+      next.logged("game database " + db.string() + " was read-only; made it writable again"));
+  EXPECT_NE(fs::status(db).permissions() & fs::perms::owner_write, fs::perms::none);
+  EXPECT_FALSE(next.logged("Table 作成"));
+  next.db->database().run(R"(UPDATE "SaveDataSource" SET "stageclear_flg" = 1 WHERE "stage" = 2)");
 }
 
 TEST_F(BootTest, TablesLeftByAnInterruptedRunAreClearedAndRedone) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "runtime/data/records.h"
 #include "tests/support/engine_fixture.h"
 
@@ -76,6 +78,48 @@ TEST_F(DatabaseTest, TransactionsNestAndRollBackWithoutCommit) {
   }
   EXPECT_EQ(count(), 2);
   EXPECT_FALSE(db.scalar<int>(R"(SELECT 1 FROM "ObjectDataSource" WHERE "name" = ?)", "dropped"));
+}
+
+TEST_F(DatabaseTest, UserVersionCommitsAndRollsBackWithItsTransaction) {
+  EXPECT_EQ(db.user_version(), 0);
+  {
+    Database::Transaction abandoned(db);
+    db.set_user_version(3);
+    EXPECT_EQ(db.user_version(), 3);
+  }
+  EXPECT_EQ(db.user_version(), 0);
+  {
+    Database::Transaction transaction(db);
+    db.set_user_version(1);
+    transaction.commit();
+  }
+  Database other;
+  other.open(file);
+  EXPECT_EQ(other.user_version(), 1);
+}
+
+TEST_F(DatabaseTest, DamageIsWhatTheQuickCheckFinds) {
+  add("row");
+  EXPECT_EQ(db.damage(), std::nullopt);
+  db.close();
+  // Garbage over every page after the header.
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(bytes.size(), 200u);
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes.substr(0, 100) << std::string(bytes.size() - 100, '\x5A');
+  }
+  Database damaged;
+  try {
+    damaged.open(file);
+  } catch (const game::DatabaseError&) {
+    return;  // refused at once is damage found too
+  }
+  EXPECT_NE(damaged.damage(), std::nullopt);
 }
 
 TEST_F(DatabaseTest, WalJournalAndEveryCommitVisibleToAnotherConnectionAtOnce) {
