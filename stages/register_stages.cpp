@@ -2,6 +2,9 @@
 #include "stages/register_stages.h"
 
 #include "engine/reflect/class_registry.h"
+#include "stages/area_a/register_area_a.h"
+#include "stages/area_b/register_area_b.h"
+#include "stages/area_c/register_area_c_tarp.h"
 #include "stages/stage/split_hidden.h"
 #include "stages/stage/stage1.h"
 #include "stages/stage/stage2.h"
@@ -22,6 +25,9 @@ void register_stages_classes(eng::ClassRegistry& registry) {
   registry.add<Stage5>();
   registry.add<StartBlocker>();
   registry.add<SplitHidden>();
+  register_area_a_classes(registry);
+  register_area_b_classes(registry);
+  register_area_c_tarp_classes(registry);
 }
 
 }  // namespace game

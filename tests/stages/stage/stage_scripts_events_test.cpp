@@ -84,10 +84,11 @@ TEST_F(StageEventTest, StageTwoClosesTheTopWindowWhenTheTarpIsUp) {
 TEST_F(StageEventTest, StageFourGivesTheChopsticksFromTheFirewoodsCloseUp) {
   engine.registry().replace<w_c_fire_pit>();
   start(4);
-  // The content the events work on: the firewood's view with the chopsticks, the campfire window
-  // open, the chopsticks' icon in the pool.
-  auto& firewood = engine.create_object("item_firewood2", find("UpItem/UpItem/Hiddens"));
-  eng::Ref<eng::SceneObject> hashi(engine.create_object("hashi", &firewood));
+  // The content the events work on: the shipped firewood's view with the chopsticks, the campfire
+  // window open, the chopsticks' icon in the pool.
+  eng::SceneObject* firewood = find("UpItem/UpItem/Hiddens/item_firewood2");
+  ASSERT_NE(firewood, nullptr);
+  eng::Ref<eng::SceneObject> hashi(firewood->find_child("hashi"));
   eng::Ref<w_c_fire_pit> fire_pit(&window("w_c_fire_pit").add_component<w_c_fire_pit>());
   upwin->push("w_c_fire_pit");
   auto& icon = engine.create_object("item_hashi", find("UI/Itembox/Hiddenbox"));
