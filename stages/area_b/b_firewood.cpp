@@ -14,8 +14,9 @@ constexpr int kGoneFromStage = 7;
 void b_firewood_space::Check() {
   if (!selected_is(kFirewood)) return;
   show(own("firewood"), true);
-  // The window shows the laid firewood too, so that the axe can reach it there.
-  show(window(WinType::B, "w_b_firewood_space/firewood"), true);
+  // The window shows the laid firewood too, so that the axe can reach it there (the same tap
+  // has just opened the window).
+  show(window_anywhere(WinType::B, "w_b_firewood_space", "firewood"), true);
   consume_carried(kFirewood);
   write(kFirewood, "USED");
 }
