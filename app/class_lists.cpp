@@ -9,7 +9,6 @@
 #include "engine/reflect/class_registry.h"
 #include "frontend/register_frontend.h"
 #include "runtime/register_runtime.h"
-#include "runtime/stage/give_play_command.h"
 #include "runtime/stage/stage_play_commands.h"
 #include "stages/register_stages.h"
 #include "vennix/register_vennix.h"
@@ -29,7 +28,6 @@ void register_game_classes(eng::ClassRegistry& registry) {
 
 void add_game_play_commands(eng::PlayCommands& commands) {
   game::add_stage_play_commands(commands);
-  game::add_give_play_command(commands);
 }
 
 }  // namespace tivu

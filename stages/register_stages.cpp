@@ -4,6 +4,10 @@
 #include "engine/reflect/class_registry.h"
 #include "stages/area_c/register_area_c.h"
 #include "stages/locks/register_locks.h"
+#include "stages/area_a/register_area_a.h"
+#include "stages/area_b/register_area_b.h"
+#include "stages/area_c/c_screen_stand_in.h"
+#include "stages/area_c/register_area_c_tarp.h"
 #include "stages/stage/split_hidden.h"
 #include "stages/stage/stage1.h"
 #include "stages/stage/stage2.h"
@@ -36,6 +40,11 @@ void register_stages_classes(eng::ClassRegistry& registry) {
   registry.add<SplitHidden>();
   register_area_c_classes(registry);
   register_locks_classes(registry);
+  register_area_a_classes(registry);
+  register_area_b_classes(registry);
+  register_area_c_tarp_classes(registry);
+  // Last: it stands in only where no screen script of area C is registered.
+  register_area_c_stand_in(registry);
 }
 
 }  // namespace game

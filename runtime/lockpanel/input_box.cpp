@@ -52,8 +52,15 @@ void InputBox::SetupPositions() {
   }
 }
 
-void InputBox::SendSetupComplete() {
-  eng::send_to_all(object(), "_Inputbox_setup_complete");
+void InputBox::SendSetupComplete() { send_panel_message("_Inputbox_setup_complete"); }
+
+void InputBox::send_panel_message(const char* message) {
+  eng::SendResult sent = eng::send_to_all(object(), message);
+  for (const eng::CallResult& failure : sent.failures) {
+    log().error("InputBox: " + std::string(message) + " on \"" + object().name() + "\" failed: " +
+                eng::to_string(failure.status) +
+                (failure.error.empty() ? "" : " " + failure.error));
+  }
 }
 
 void InputBox::BindPress(int i, std::function<void(InputBox&)> press) {
@@ -152,7 +159,7 @@ void InputBox::update() {
   addTime += engine().time().delta_time();
   if (addTime < kSuccessDelay) return;
   isadtime = false;
-  eng::send_to_all(object(), "_Inputbox_success");
+  send_panel_message("_Inputbox_success");
 }
 
 }  // namespace game

@@ -106,6 +106,8 @@ class InputBox : public eng::Behaviour {
   void update() override;
 
  private:
+  // Sends a panel message to every script of the window; each failure is logged.
+  void send_panel_message(const char* message);
   void LockNo(int k);
   void RecheckConditions();
   void PlayButtonSound();

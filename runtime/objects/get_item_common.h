@@ -65,7 +65,7 @@ class get_item_common : public eng::Behaviour {
   // then its object at path `name`, whichever section is on show.
   eng::Ref<eng::SceneObject> GetScreenObject(WinType type, const std::string& name) const;
   eng::Ref<eng::SceneObject> ReferenceWindow(WinType type, const std::string& parentName) const;
-  // The page of the area under the pager's content (only while its section is on show).
+  // The page of the area, under the pager's content or parked under "Evacuation".
   eng::Ref<eng::SceneObject> ReferenceScreen(WinType type) const;
 };
 

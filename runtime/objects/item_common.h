@@ -52,7 +52,7 @@ class item_common : public eng::Behaviour {
   // Brings the object (and its window) into the state `stat`.
   virtual void InitTask(const std::string& stat) = 0;
 
-  // Under the pager's content, the page of `type`, then its child named like this class.
+  // The page of `type` (wherever the pager has parked it), then its child named like this class.
   eng::Ref<eng::SceneObject> ReferenceScreenItem(WinType type) const;
   // The item's saved state is "AVAILABLE" or "USED".
   bool IsCompleteUsed(const std::string& item) const;

@@ -112,6 +112,19 @@ eng::SceneObject* ObjectScript::window(WinType area, const std::string& path) {
                "Win" + scripts::area_letter(area), path);
 }
 
+eng::SceneObject* ObjectScript::window_anywhere(WinType area, const std::string& name,
+                                               const std::string& path) {
+  eng::SceneObject* group = scripts::window_group(upwinController.get(), area);
+  eng::SceneObject* found = group ? group->find_child(name) : nullptr;
+  if (!found && upwinController && upwinController->Show) found = upwinController->Show->find_child(name);
+  if (!found) {
+    log().error(std::string(class_name()) + ": no object Win" + scripts::area_letter(area) + "/" +
+                name);
+    return nullptr;
+  }
+  return below(found, name, path);
+}
+
 void ObjectScript::show(eng::SceneObject* object, bool shown) {
   if (object) object->set_active(shown);
 }

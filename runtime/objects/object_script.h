@@ -90,6 +90,10 @@ class ObjectScript : public eng::Behaviour {
   eng::SceneObject* page(WinType area, const std::string& path = "");
   // Below the area's window group "Win" + letter.
   eng::SceneObject* window(WinType area, const std::string& path);
+  // The window `name` of the area, in its group or shown on the window stack, then the object at
+  // `path` below it ("" for the window itself).
+  eng::SceneObject* window_anywhere(WinType area, const std::string& name,
+                                    const std::string& path = "");
   // Null-safe activation.
   static void show(eng::SceneObject* object, bool shown);
   // Null-safe switch of an object's image as a tap target.

@@ -115,15 +115,16 @@ eng::SceneObject* screen_from_settings(const ScreenController* pager, WinType ty
 }
 
 eng::SceneObject* screen_from_content(const ObjectList& screens, WinType type) {
-  return page_in(pager_content(screens), area_letter(type));
-}
-
-eng::SceneObject* screen_object(const ObjectList& screens, WinType type, const std::string& name) {
   const std::string letter = area_letter(type);
   eng::SceneObject* page = page_in(pager_content(screens), letter);
   if (!page && !screens.empty() && screens.front()) {
     page = page_in(screens.front()->find_child("Evacuation"), letter);
   }
+  return page;
+}
+
+eng::SceneObject* screen_object(const ObjectList& screens, WinType type, const std::string& name) {
+  eng::SceneObject* page = screen_from_content(screens, type);
   return page ? page->find(name) : nullptr;
 }
 

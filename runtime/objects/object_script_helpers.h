@@ -58,10 +58,10 @@ void use_depend_item(QueryManager* query, ItemController* items, const std::stri
 eng::SceneObject* pager_content(const ObjectList& screens);
 // The page of the area from the pager's settings (any section).
 eng::SceneObject* screen_from_settings(const ScreenController* pager, WinType type);
-// The page of the area under the pager's content (only while its section is on show).
+// The page of the area under the pager's content or, while its section is not on show, under
+// the view's "Evacuation" child: stage-start restores run before the first section is laid out.
 eng::SceneObject* screen_from_content(const ObjectList& screens, WinType type);
-// The page of the area under the pager's content or its "Evacuation" child, content first;
-// then the object at path `name` under it.
+// The object at path `name` under `screen_from_content`.
 eng::SceneObject* screen_object(const ObjectList& screens, WinType type, const std::string& name);
 // The window group "Win" + letter, read by name from the zoom-window stack.
 eng::SceneObject* window_group(UpwinController* upwin, WinType type);
@@ -70,7 +70,7 @@ eng::SceneObject* reference_window(UpwinController* upwin, WinType type,
                                    const std::string& parent_name);
 
 // ---- running other objects' restores
-// The object at path `name` under the area's page in the pager's content: the first script
+// The object at path `name` under the area's page (wherever it is parked): the first script
 // whose public `Init` takes one text and returns normally receives `stat`; a script whose
 // `Init` fails is passed over. A missing page or object does nothing.
 void exec_object_init(const ObjectList& screens, WinType type, const std::string& name,

@@ -82,7 +82,7 @@ class w_input_box_common : public eng::Behaviour {
   // For each name, every script with a public `InitTask` on the object at that path of the
   // area's window group (`win`) or page gets `InitTask` with the empty text, at once.
   void ExecInitAfterUnlock(const std::vector<std::string>& names, WinType type, bool win);
-  // The page of the area under the pager's content (only while its section is on show).
+  // The page of the area, under the pager's content or parked under "Evacuation".
   eng::Ref<eng::SceneObject> ReferenceScreen(WinType type) const;
   // The window group's object at path `parentName`.
   eng::Ref<eng::SceneObject> ReferenceWindow(WinType type, const std::string& parentName) const;

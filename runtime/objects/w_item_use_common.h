@@ -67,7 +67,7 @@ class w_item_use_common : public eng::Behaviour {
   // The item ids `Checks` accepts; none by default.
   virtual std::vector<std::string> TargetItemNames() { return {}; }
 
-  // Under the pager's content, the page of `type`, then its child named like this class.
+  // The page of `type` (wherever the pager has parked it), then its child named like this class.
   eng::Ref<eng::SceneObject> ReferenceScreenItem(WinType type) const;
 
  protected:

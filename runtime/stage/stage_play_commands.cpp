@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/play/play_commands.h"
+#include "runtime/stage/controllers/item_controller.h"
 #include "engine/reflect/dispatch.h"
 #include "runtime/data/query_manager.h"
 #include "frontend/scenes/stage_manager.h"
@@ -158,6 +159,20 @@ eng::PlayOutcome state(eng::PlayCall& call) {
   return eng::PlayOutcome::pass();
 }
 
+// Puts an item into the bar the way a stage-start restore does (silently, the saved state
+// written), for items whose pick-ups lie outside what a script plays.
+eng::PlayOutcome give(eng::PlayCall& call) {
+  if (call.args.size() != 1) return eng::PlayOutcome::failure("usage: give ITEM");
+  ItemController* items = call.engine.find_component<ItemController>(true);
+  if (!items) return eng::PlayOutcome::failure("no item bar in the loaded scenes");
+  items->ItemGet(call.args[0], {}, false);
+  call.engine.step();
+  for (const auto& box : items->ItemBoxs) {
+    if (box && box->find_child(call.args[0])) return eng::PlayOutcome::pass();
+  }
+  return eng::PlayOutcome::failure("no icon \"" + call.args[0] + "\" went into the bar");
+}
+
 }  // namespace
 
 void add_stage_play_commands(eng::PlayCommands& commands) {
@@ -168,6 +183,7 @@ void add_stage_play_commands(eng::PlayCommands& commands) {
   commands.add("clear", "clear STAGE", clear);
   commands.add("stage", "stage N", stage);
   commands.add("state", "state KEY VALUE", state);
+  commands.add("give", "give ITEM", give);
 }
 
 }  // namespace game

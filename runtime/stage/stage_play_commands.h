@@ -18,8 +18,10 @@ namespace game {
 // through the loaded scenes' `QueryManager`, as a stage clear sets it; a stage without a row
 // fails), "stage N" (the stage scene started as stage N through the stage number holder and the
 // fader, the earlier stages' progress replayed by the stage root; frames are stepped until the
-// scene is on) and "state KEY VALUE" (a saved object state written through `UpdObjectData`, as
-// the object scripts write it; a key without a row fails).
+// scene is on), "state KEY VALUE" (a saved object state written through `UpdObjectData`, as
+// the object scripts write it; a key without a row fails) and "give ITEM" (the item put into the
+// first empty box of the bar silently, as a stage-start restore puts it; fails when no icon of
+// that id went into the bar).
 void add_stage_play_commands(eng::PlayCommands& commands);
 
 }  // namespace game

@@ -161,8 +161,9 @@ TEST_F(GameSceneWiringTest, MoveButtonsDriveThePager) {
     int row;
     const char* title;
   };
+  // The front area's script hides the right arrow before stage 3.
   for (const Step& step : {Step{"RightBtn", 1, "停车场"}, Step{"RightBtn", 2, "正面"},
-                           Step{"RightBtn", 3, "厨房"}, Step{"LeftBtn", 2, "正面"}}) {
+                           Step{"LeftBtn", 1, "停车场"}}) {
     ASSERT_TRUE(tap(std::string("UI/MoveArea/") + step.button)) << step.button;
     EXPECT_EQ(pager->now_screen, step.row) << step.button;
     EXPECT_EQ(text("UI/map/Text"), step.title) << step.button;

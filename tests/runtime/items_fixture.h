@@ -4,6 +4,7 @@
 // a recording stand-in for the stage director, and object rows for a handful of items.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -45,13 +46,18 @@ class FakeDirector : public eng::Behaviour {
         .op("TutotialShow2", &FakeDirector::TutotialShow2)
         .op("TutotialShow3", &FakeDirector::TutotialShow3);
   }
-  void SerifShow(const std::string& key) { calls.push_back("SerifShow " + key); }
+  void SerifShow(const std::string& key) {
+    calls.push_back("SerifShow " + key);
+    if (on_serif) on_serif(key);
+  }
   void TutotialShow() { calls.push_back("TutotialShow"); }
   void TutotialShow2() { calls.push_back("TutotialShow2"); }
   void TutotialShow3() { calls.push_back("TutotialShow3"); }
   Lines take() { return std::exchange(calls, {}); }
 
   Lines calls;
+  // Runs inside `SerifShow`, as an event on a block's first line would.
+  std::function<void(const std::string&)> on_serif;
 };
 
 // A restore script that records every `InitTask` with its object's name; it can be told to

@@ -134,6 +134,32 @@ TEST_F(ItemBarTest, FullBarRefusesTheItemWithTheHandLimitDialogue) {
   EXPECT_TRUE(pickup.destroy_pending());
 }
 
+TEST_F(ItemBarTest, AnItemHandedOutByTheGetBlocksFirstLineFindsTheBoxTaken) {
+  start_bar();
+  director->on_serif = [&](const std::string& key) {
+    if (key == "get_item_axe") items->ItemGet("item_key", {}, true);
+  };
+  items->ItemGet("item_axe", {}, true);
+  EXPECT_EQ(director->take(), (Lines{"SerifShow get_item_axe", "SerifShow get_item_key"}));
+  EXPECT_EQ(boxes(), "item_axe item_key - - - - - - - -");
+  EXPECT_EQ(focus(), "item_axe");
+  EXPECT_EQ(state("item_key"), "AVAILABLE");
+}
+
+TEST_F(ItemBarTest, ASilentRestoreIntoAFullBarSaysNothing) {
+  std::vector<std::string> icons;
+  for (int i = 0; i < 10; ++i) icons.push_back("item_" + std::to_string(i));
+  icons.push_back("item_axe");
+  build(icons);
+  frame();
+  for (int i = 0; i < 10; ++i) items->ItemGet("item_" + std::to_string(i), {}, false);
+  director->take();
+  items->ItemGet("item_axe", {}, false);
+  EXPECT_TRUE(director->take().empty());
+  EXPECT_EQ(pool->find_child("item_axe")->parent(), pool);
+  EXPECT_EQ(state("item_axe"), "");
+}
+
 TEST_F(ItemBarTest, TapsCycleIdleSelectedZoomedAndResetOtherBoxes) {
   start_bar();
   add_view("item_axe");

@@ -2,6 +2,8 @@
 // check by name, the button sounds and the success timer.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/reflect/dispatch.h"
 #include "tests/runtime/lockpanel_fixture.h"
 
@@ -18,6 +20,41 @@ ConditionMap conditions(std::vector<std::pair<std::string, std::string>> entries
 }
 
 class InputBoxTest : public LockPanelTest {};
+
+// A lock script whose answers to the panel's messages fail.
+class ThrowingLock : public eng::Behaviour {
+  ENGINE_CLASS(ThrowingLock, eng::Behaviour)
+
+ public:
+  static void describe(eng::ClassBuilder<ThrowingLock>& c) {
+    c.op("_Inputbox_setup_complete", &ThrowingLock::_Inputbox_setup_complete)
+        .op("_Inputbox_success", &ThrowingLock::_Inputbox_success);
+  }
+  void _Inputbox_setup_complete() { throw std::runtime_error("no symbols"); }
+  void _Inputbox_success() { throw std::runtime_error("no door"); }
+};
+
+TEST_F(InputBoxTest, FailuresOfThePanelMessagesAreLogged) {
+  engine.begin_build();
+  window = &uitest::box(*canvas, "w_lock", {0, 0, 640, 1136});
+  window->set_active(false);
+  window->add_component<ThrowingLock>();
+  window->add_component<InputBox>();
+  engine.end_build();
+  window->set_active(true);
+  EXPECT_TRUE(logged("InputBox: _Inputbox_setup_complete on \"w_lock\" failed: failed no symbols"));
+  window->destroy();
+  frame();
+
+  auto& panel = build<InputBox>(
+      {.positions = 1, .symbols = {sprite("one")}, .conditions = conditions({{"none", ""}})});
+  window->add_component<ThrowingLock>();
+  press(1);
+  ASSERT_TRUE(panel.success_pending());
+  step(64);
+  EXPECT_EQ(successes(), 1);  // the lock script after the failing one still hears it
+  EXPECT_TRUE(logged("InputBox: _Inputbox_success on \"w_lock\" failed: failed no door"));
+}
 
 TEST_F(InputBoxTest, SetUpReachesTheLockScriptBeforeItWakes) {
   auto& panel = build<InputBox>({.positions = 5, .answer = {2, 0, 1, 1, 2}}, /*panel_first=*/true);

@@ -174,8 +174,9 @@ TEST_F(LockTest, HelpersWriteConsumeAndReinitialise) {
   lock->ExecInitAfterUnlock({"w_missing", "w_q_box_inputbox"}, WinType::A, true);
   EXPECT_EQ(lock->take(), (Lines{"InitTask []"}));
 
-  // Only the section on show has its pages under the pager's content.
-  EXPECT_EQ(lock->ReferenceScreen(WinType::G), nullptr);
+  // Pages are found wherever the pager has parked them: restores run before the first section
+  // is laid out.
+  EXPECT_EQ(lock->ReferenceScreen(WinType::G).get(), engine.find("UI/Screen/Evacuation/G"));
   EXPECT_EQ(lock->ReferenceScreen(WinType::B).get(), engine.find("UI/Screen/Content/B"));
   EXPECT_EQ(lock->ReferenceWindow(WinType::A, "w_q_box_inputbox").get(), window);
 

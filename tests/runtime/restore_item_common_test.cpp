@@ -171,9 +171,9 @@ TEST_F(RestoreTest, LookupsByAreaLetter) {
   auto& window = engine.create_object("w_b_box", &group("WinB"));
   auto& window_item = engine.create_object("RecordingRestore", &window);
 
-  // By the pager's settings any section is found; by its content only the section on show.
+  // Pages are found wherever the pager has parked them, by its settings or by its view.
   EXPECT_EQ(script.ReferenceScreen(WinType::G).get(), page_g);
-  EXPECT_EQ(scripts::screen_from_content(script.Screens, WinType::G), nullptr);
+  EXPECT_EQ(scripts::screen_from_content(script.Screens, WinType::G), page_g);
   EXPECT_EQ(scripts::screen_from_content(script.Screens, WinType::D), &page("D"));
   EXPECT_EQ(scripts::screen_object(script.Screens, WinType::G, "g_obj"), &in_g);
   EXPECT_EQ(script.ReferenceScreenItem(WinType::A).get(), &screen_item);
@@ -208,9 +208,10 @@ TEST_F(RestoreTest, ExecObjectInitGivesTheStateToTheFirstScriptWhoseInitWorks) {
   scripts::exec_object_init({view}, WinType::C, "lid/c_box", "OPEN");
   EXPECT_EQ(take(), (Lines{"FailingInit [OPEN]", "c_box InitTask [OPEN]"}));
 
-  // A page not on show, or a missing object: nothing.
+  // A page parked while its section is not on show is found there; a missing object: nothing.
   restore_on(engine.create_object("e_box", engine.find("UI/Screen/Evacuation/E")));
   scripts::exec_object_init({view}, WinType::E, "e_box", "OPEN");
+  EXPECT_EQ(take(), (Lines{"e_box InitTask [OPEN]"}));
   scripts::exec_object_init({view}, WinType::C, "c_none", "OPEN");
   EXPECT_TRUE(take().empty());
 }

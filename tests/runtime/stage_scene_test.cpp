@@ -2,7 +2,11 @@
 // installer's bindings, and a stage start through it.
 #include <gtest/gtest.h>
 
+#include "areas/register_areas.h"
 #include "engine/assets/bundles.h"
+#include "engine/input/hit_test.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_math.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/text.h"
 #include "frontend/register_frontend.h"
@@ -25,6 +29,7 @@ class GameSceneTest : public testsupport::GameDataTest {
     engine.log().set_echo(false);
     game::register_runtime_classes(engine.registry());
     game::register_stages_classes(engine.registry());
+    game::register_areas_classes(engine.registry());
     game::register_frontend_classes(engine.registry());
     auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
     game::SheetImporter::create_tables(db(), engine.log());
@@ -127,6 +132,28 @@ TEST_F(GameSceneTest, TheInstallerBindsEveryId) {
   EXPECT_NE(bindings.lookup("c_fire_pit"), nullptr);
   EXPECT_NE(bindings.lookup("bgmManager"), nullptr);
   EXPECT_FALSE(logged("injection: no binding"));
+}
+
+TEST_F(GameSceneTest, TheInputBlockerTakesEveryPressBelowTheDialogue) {
+  engine.load_scene("Game");
+  frame();
+  for (const char* path : {"UPWindow/UpWindow", "UpItem/UpItem", "UI/DenyScreen"}) {
+    find(path)->set_active(true);
+  }
+  // As in play, once the chapter card and the start blocker are gone.
+  for (const char* path : {"UI/ChapterWindow", "UI/StartBlocker"}) find(path)->set_active(false);
+  frame();
+  auto hit_at = [&](const std::string& path) {
+    eng::Graphic* hit = eng::raycast(engine, eng::world_center(*find(path)));
+    return hit ? hit->object().name() : std::string("nothing");
+  };
+  for (const char* path : {"UPWindow/UpWindow/Back", "UpItem/UpItem/Close", "UI/Itembox/box0",
+                           "UI/UIHeader/Menu", "UI/UIHeader/Hint", "UI/MoveArea/RightBtn"}) {
+    EXPECT_EQ(hit_at(path), "DenyScreen") << path;
+  }
+  // The dialogue lies above it, so its lines can still be tapped on.
+  find("UI/SerifArea")->set_active(true);
+  EXPECT_EQ(hit_at("UI/SerifArea/Tap_area"), "Tap_area");
 }
 
 TEST_F(GameSceneTest, StartsStageOneAndSetsItUpAfterTheGate) {

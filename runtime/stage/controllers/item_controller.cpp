@@ -104,9 +104,9 @@ void ItemController::ItemGet(const std::string& name, const ObjectList& delobj, 
   eng::SceneObject* box = first_empty_box();
   if (icon && !box) {
     // A full bar refuses the item rather than losing it: the pick-up stays where it is and its
-    // state stays as it was.
+    // state stays as it was. Only a pick-up the player makes hears why; a restore is silent.
     log().debug("ItemGet: all boxes are full; " + name + " is not taken");
-    call_director("SerifShow", {std::string(kHandLimitBlock)});
+    if (openWin) call_director("SerifShow", {std::string(kHandLimitBlock)});
     return;
   }
   if (name == kTarpItem && isThutorial_sankai == kFlagNotShown && !routine_running(tutorial3_)) {
@@ -114,6 +114,14 @@ void ItemController::ItemGet(const std::string& name, const ObjectList& delobj, 
   }
   if (isThutorial_syokai == kFlagNotShown && !routine_running(tutorial1_)) {
     tutorial1_ = start_routine(Thutorial_wait(), "Thutorial_wait");
+  }
+  if (icon) {
+    // The icon takes its box before the "get_" block starts: an event on the block's first line
+    // may hand out a further item, which must find this box taken.
+    all_boxes_off();
+    icon->set_parent(box);
+    icon->rect().anchored_position = {0, 0};
+    SetOpacity(box->get_component<eng::Image>(), 1.0f);
   }
   if (openWin) {
     call_director("SerifShow", {"get_" + name});
@@ -123,10 +131,6 @@ void ItemController::ItemGet(const std::string& name, const ObjectList& delobj, 
     log().debug("ItemGet: no icon " + name + " in the pool");
     return;
   }
-  all_boxes_off();
-  icon->set_parent(box);
-  icon->rect().anchored_position = {0, 0};
-  SetOpacity(box->get_component<eng::Image>(), 1.0f);
   if (openWin) {
     set_box_sprite(box, itemFocusOnSprite);
     ItemFocusObj = icon;

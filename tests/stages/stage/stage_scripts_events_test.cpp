@@ -53,10 +53,11 @@ TEST_F(StageEventTest, StageTwoClosesTheTopWindowWhenTheTarpIsUp) {
 
 TEST_F(StageEventTest, StageFourGivesTheChopsticksFromTheFirewoodsCloseUp) {
   start(4);
-  // The content the events work on: the firewood's view with the chopsticks, the campfire window
-  // of area C open, the chopsticks' icon in the pool.
-  auto& firewood = engine.create_object("item_firewood2", find("UpItem/UpItem/Hiddens"));
-  eng::Ref<eng::SceneObject> hashi(engine.create_object("hashi", &firewood));
+  // The content the events work on: the shipped firewood's view with the chopsticks, the shipped
+  // campfire window of area C open, the chopsticks' icon in the pool.
+  eng::SceneObject* firewood = find("UpItem/UpItem/Hiddens/item_firewood2");
+  ASSERT_NE(firewood, nullptr);
+  eng::Ref<eng::SceneObject> hashi(firewood->find_child("hashi"));
   eng::Ref<game::w_c_fire_pit> fire_pit(
       component<game::w_c_fire_pit>("UPWindow/UpWindow/Hiddens/WinC/w_c_fire_pit"));
   upwin->setCurrentScreen("C");
