@@ -3,6 +3,7 @@
 // hint and tutorial windows and the pager moves.
 #include <gtest/gtest.h>
 
+#include "areas/register_areas.h"
 #include "engine/assets/paths.h"
 #include "engine/assets/preferences.h"
 #include "engine/scene/scene_loader.h"
@@ -125,6 +126,7 @@ TEST(ShippedGameScene, WiresTheNextButtonOnce) {
   engine.service<eng::Paths>().set_data_dir(temp.path());
   game::register_runtime_classes(engine.registry());
   game::register_stages_classes(engine.registry());
+  game::register_areas_classes(engine.registry());
   game::register_frontend_classes(engine.registry());
   testsupport::add_shipped_scene(engine.service<eng::SceneLoader>(), "Game");
   engine.load_scene("Game");

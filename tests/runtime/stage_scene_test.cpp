@@ -2,6 +2,7 @@
 // installer's bindings, and a stage start through it.
 #include <gtest/gtest.h>
 
+#include "areas/register_areas.h"
 #include "engine/assets/bundles.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/text.h"
@@ -25,6 +26,7 @@ class GameSceneTest : public testsupport::GameDataTest {
     engine.log().set_echo(false);
     game::register_runtime_classes(engine.registry());
     game::register_stages_classes(engine.registry());
+    game::register_areas_classes(engine.registry());
     game::register_frontend_classes(engine.registry());
     auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
     game::SheetImporter::create_tables(db(), engine.log());

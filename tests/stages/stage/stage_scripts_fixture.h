@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "areas/register_areas.h"
 #include "engine/assets/bundles.h"
 #include "engine/assets/preferences.h"
 #include "engine/reflect/dispatch.h"
@@ -58,6 +59,7 @@ class StageScriptTest : public testsupport::GameDataTest, public testsupport::Sc
     engine.log().set_echo(false);
     game::register_runtime_classes(engine.registry());
     game::register_stages_classes(engine.registry());
+    game::register_areas_classes(engine.registry());
     game::register_frontend_classes(engine.registry());
     auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
     std::string& dialogue = assets["sheets/STAGE.csv"];
