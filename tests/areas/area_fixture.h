@@ -107,6 +107,7 @@ class AreaTest : public testsupport::GameDataTest, public testsupport::SceneQuer
   // A press and release at the middle of the object through the hit test; false when the object
   // is not shown or the press hit something else. The dialogue line is cleared first so that `said` sees only what the tap plays.
   bool tap(const std::string& path) {
+    dismiss_dialogue();
     eng::SceneObject* object = find(path);
     if (!object || !object->active_in_hierarchy()) return false;
     clear_line();
@@ -120,8 +121,23 @@ class AreaTest : public testsupport::GameDataTest, public testsupport::SceneQuer
     for (eng::SceneObject* o = hit; o && !reached; o = o->parent()) reached = o == object;
     const std::string hit_path = pointer.last_press() ? pointer.last_press()->hit_path : "";
     engine.advance(0.6);
+    reached = reached || hit_path.starts_with(target);  // the press may have destroyed it
     EXPECT_TRUE(reached) << "the press on " << target << " hit " << hit_path;
     return reached;
+  }
+
+  // Taps the dialogue away, as the player does, when a line is on show.
+  void dismiss_dialogue() {
+    auto& pointer = engine.service<eng::PointerInput>();
+    for (int i = 0; i < 6 && shown("UI/SerifArea/Tap_area"); ++i) {
+      pointer.tap(eng::world_center(*find("UI/SerifArea/Tap_area")));
+      frame();
+      engine.advance(0.5);
+    }
+  }
+  // Closes every open window with the window stack's back button.
+  void close_windows() {
+    for (int i = 0; i < 6 && shown("UPWindow/UpWindow"); ++i) tap("UPWindow/UpWindow/Back");
   }
 
   // Opens a window of the area on show, as a tap on its opener does.
