@@ -2,12 +2,22 @@
 #include "areas/register_areas.h"
 
 #include "areas/items/tarp/register_tarp_items.h"
+#include "areas/area_d/register_area_d.h"
+#include "areas/area_e/register_area_e.h"
+#include "areas/area_f/register_area_f.h"
+#include "areas/area_g/register_area_g.h"
+#include "areas/characters/register_characters.h"
 #include "engine/reflect/class_registry.h"
 
 namespace game {
 
 void register_areas_classes(eng::ClassRegistry& registry) {
   register_tarp_item_classes(registry);
+  register_area_d_classes(registry);
+  register_area_e_classes(registry);
+  register_area_f_classes(registry);
+  register_area_g_classes(registry);
+  register_characters_classes(registry);
 }
 
 }  // namespace game

@@ -2,12 +2,13 @@
 #include "stages/register_stages.h"
 
 #include "engine/reflect/class_registry.h"
-#include "stages/area_c/register_area_c.h"
-#include "stages/locks/register_locks.h"
 #include "stages/area_a/register_area_a.h"
 #include "stages/area_b/register_area_b.h"
 #include "stages/area_c/c_screen_stand_in.h"
+#include "stages/area_c/register_area_c.h"
 #include "stages/area_c/register_area_c_tarp.h"
+#include "stages/locks/register_locks.h"
+#include "stages/stage/night_stages.h"
 #include "stages/stage/split_hidden.h"
 #include "stages/stage/stage1.h"
 #include "stages/stage/stage2.h"
@@ -15,7 +16,6 @@
 #include "stages/stage/stage4.h"
 #include "stages/stage/stage5.h"
 #include "stages/stage/stage6.h"
-#include "stages/stage/night_stages.h"
 #include "stages/stage/stage_query.h"
 #include "stages/stage/start_blocker.h"
 

@@ -8,6 +8,7 @@
 #include "engine/input/pointer_input.h"
 #include "engine/play/play_commands.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_math.h"
 #include "engine/ui/text.h"
 
@@ -110,6 +111,35 @@ PlayOutcome expect_text(PlayCall& call) {
   return PlayOutcome::failure("the text is \"" + shown + "\"");
 }
 
+// The name of the picture the object's image draws ("none" without one).
+PlayOutcome expect_sprite(PlayCall& call) {
+  if (call.args.size() != 2) return PlayOutcome::failure("usage: expect sprite PATH NAME");
+  SceneObject* object = call.engine.find(call.args[0], true);
+  if (!object) return PlayOutcome::failure("no object \"" + call.args[0] + "\"");
+  Image* image = object->get_component<Image>();
+  if (!image) return PlayOutcome::failure("\"" + call.args[0] + "\" has no image");
+  const SpritePtr& drawn = image->active_sprite();
+  const std::string name = drawn ? drawn->name : "none";
+  if (name == call.args[1]) return PlayOutcome::pass();
+  return PlayOutcome::failure("the picture is \"" + name + "\"");
+}
+
+// The object's local scale, written "X Y" (an effect shown and hidden by its scale).
+PlayOutcome expect_scale(PlayCall& call) {
+  if (call.args.size() != 3) return PlayOutcome::failure("usage: expect scale PATH X Y");
+  SceneObject* object = call.engine.find(call.args[0], true);
+  if (!object) return PlayOutcome::failure("no object \"" + call.args[0] + "\"");
+  char* end_x = nullptr;
+  char* end_y = nullptr;
+  const float x = std::strtof(call.args[1].c_str(), &end_x);
+  const float y = std::strtof(call.args[2].c_str(), &end_y);
+  if (*end_x != '\0' || *end_y != '\0') return PlayOutcome::failure("usage: expect scale PATH X Y");
+  const Vec2 scale = object->rect().scale;
+  if (scale.x == x && scale.y == y) return PlayOutcome::pass();
+  return PlayOutcome::failure("the scale is " + std::to_string(scale.x) + " " +
+                              std::to_string(scale.y));
+}
+
 }  // namespace
 
 void add_ui_play_commands(PlayCommands& commands) {
@@ -117,6 +147,8 @@ void add_ui_play_commands(PlayCommands& commands) {
   commands.add("drag", "drag PATH DX DY", drag);
   commands.add("screenshot", "screenshot FILE.png", screenshot);
   commands.add("expect text", "expect text PATH TEXT", expect_text, true);
+  commands.add("expect sprite", "expect sprite PATH NAME", expect_sprite, true);
+  commands.add("expect scale", "expect scale PATH X Y", expect_scale, true);
 }
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 //                        releases, and reports the hit (past the drag threshold it never clicks)
 //   screenshot FILE.png  paints the scene off screen into the file and prints its path
 //   expect text PATH TEXT  the object's text (tags removed) is TEXT
+//   expect sprite PATH NAME  the object's image draws the picture NAME ("none": no picture)
+//   expect scale PATH X Y  the object's local scale is (X, Y)
 #pragma once
 
 namespace eng {

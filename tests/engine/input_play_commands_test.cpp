@@ -1,5 +1,5 @@
 // The pointer and drawing commands of play scripts: tap through the hit test with its report,
-// drag, screenshot and expect text.
+// drag, screenshot, expect text, expect sprite and expect scale.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 
 #include "engine/play/play_runner.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui_test_scene.h"
@@ -85,6 +86,21 @@ TEST_F(PlayUi, ScreenshotWritesTheFileAndPrintsItsPath) {
   EXPECT_EQ(summary.failed, 0) << out.str();
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_NE(out.str().find("screenshot: " + file), std::string::npos);
+}
+
+TEST_F(PlayUi, ExpectSpriteAndScaleReadThePictureAndTheScale) {
+  auto* page = engine.find("UI/View/Page");
+  auto sprite = std::make_shared<eng::Sprite>();
+  sprite->name = "night";
+  page->get_component<eng::Image>()->sprite = sprite;
+  page->rect().scale = {0, 0};
+  auto summary = run(
+      "expect sprite UI/View/Page night\nexpect sprite UI/Start none\nexpect scale UI/View/Page 0 0\n"
+      "expect sprite UI/View/Page day\nexpect scale UI/View/Page 1 1\nexpect sprite UI/Label x\n");
+  EXPECT_EQ(summary.passed, 3) << out.str();
+  EXPECT_EQ(summary.failed, 3) << out.str();
+  EXPECT_NE(out.str().find("the picture is \"night\""), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("has no image"), std::string::npos) << out.str();
 }
 
 }  // namespace
