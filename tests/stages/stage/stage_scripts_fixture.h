@@ -23,6 +23,7 @@
 #include "runtime/stage/controllers/screen_controller.h"
 #include "runtime/stage/controllers/scroll_snap.h"
 #include "runtime/stage/controllers/upwin_controller.h"
+#include "areas/register_areas.h"
 #include "stages/register_stages.h"
 #include "tests/fixtures/game_data_fixture.h"
 #include "tests/fixtures/shipped_content.h"
@@ -58,6 +59,7 @@ class StageScriptTest : public testsupport::GameDataTest, public testsupport::Sc
     engine.log().set_echo(false);
     game::register_runtime_classes(engine.registry());
     game::register_stages_classes(engine.registry());
+    game::register_areas_classes(engine.registry());
     game::register_frontend_classes(engine.registry());
     auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
     std::string& dialogue = assets["sheets/STAGE.csv"];
