@@ -150,6 +150,22 @@ class ItemScriptsTest : public itemstest::ItemsTest {
     ASSERT_NE(v, nullptr) << id;
     v->get_component<eng::Button>()->click();
   }
+  // The state writes since the log was last cleared, in order: "key=value".
+  Lines writes() const {
+    Lines out;
+    const std::string upd = "**** UPD1 **** = ";
+    std::string key;
+    for (const eng::LogLine& line : engine.log().captured()) {
+      if (line.text.rfind(upd, 0) == 0) {
+        key = line.text.substr(line.text.rfind('[') + 1);
+        key.pop_back();
+      } else if (!key.empty() && line.text.rfind("  value == ", 0) == 0) {
+        out.push_back(key + "=" + line.text.substr(11));
+        key.clear();
+      }
+    }
+    return out;
+  }
   void set(const std::string& key, const std::string& value) { query->UpdObjectData(key, value); }
 
   // A world object destroyed (or about to be).
