@@ -56,7 +56,8 @@ inline const std::vector<std::string> kItems = {
     "item_rucksack", "item_salmon", "item_salmon_gas_burner2", "item_sandmaker",
     "item_sleepingbag", "item_sleepmain", "item_sponge", "item_sponge2", "item_tablet",
     "item_toolbox", "item_toolbox_open", "item_totte", "item_water", "item_water_bottle",
-    "item_water_hangou", "f_rucksack_inputbox", "g_sleepingbag_inputbox"};
+    "item_water_hangou", "item_handle", "item_markplate", "f_rucksack_inputbox",
+    "g_sleepingbag_inputbox"};
 
 class ItemScriptsTest : public itemstest::ItemsTest {
  public:
