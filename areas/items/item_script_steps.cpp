@@ -14,12 +14,12 @@ namespace {
 eng::SceneObject* below(eng::Log& log, const std::string& owner, eng::SceneObject* root,
                         const std::string& where, const std::string& path) {
   if (!root) {
-    log.error(owner + ": no object " + where);
+    log.warning(owner + ": no object " + where);
     return nullptr;
   }
   if (path.empty()) return root;
   eng::SceneObject* found = root->find(path);
-  if (!found) log.error(owner + ": no object " + where + "/" + path);
+  if (!found) log.warning(owner + ": no object " + where + "/" + path);
   return found;
 }
 }  // namespace

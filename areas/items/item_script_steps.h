@@ -20,7 +20,9 @@ using WinType = item_common::WinType;
 using ObjectList = std::vector<eng::Ref<eng::SceneObject>>;
 
 // The object at `path` below the area's page (wherever the pager has parked it), "" for the
-// page; null, with one error "<owner>: no object <where>/<path>", when a step finds nothing.
+// page; null, with one warning "<owner>: no object <where>/<path>", when a step finds nothing.
+// A warning, not an error: the restores look at every stage start for objects that some stages
+// or scenes do not hold.
 eng::SceneObject* page(eng::Log& log, const std::string& owner, const ScreenController* pager,
                        WinType area, const std::string& path);
 // The object at `path` below the area's window group "Win" + letter.
