@@ -48,8 +48,10 @@ void item_rantan::NotSelect() {
 void item_rantan::InitTask(const std::string& stat) {
   eng::SceneObject* icon = nullptr;
   eng::SceneObject* bar = UI ? UI->find("Itembox") : nullptr;
+  // The boxes only: the icon pool beside them holds the lantern until it is taken.
   for (size_t k = 0; bar && !icon && k < bar->child_count(); ++k) {
-    icon = bar->child(k)->find_child(std::string(class_name()));
+    eng::SceneObject* box = bar->child(k);
+    if (box->name().rfind("box", 0) == 0) icon = box->find_child(std::string(class_name()));
   }
   set_sprite(&object(), element(Sprites, 0));
   set_sprite(icon, element(ItemSprites, 0));
