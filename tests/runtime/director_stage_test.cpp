@@ -12,6 +12,7 @@
 #include "frontend/scenes/tutotial.h"
 #include "frontend/sound/sound_manager.h"
 #include "runtime/register_runtime.h"
+#include "areas/register_areas.h"
 #include "stages/register_stages.h"
 #include "tests/fixtures/shipped_content.h"
 #include "tests/runtime/director_fixture.h"

@@ -15,6 +15,7 @@
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/screen_controller.h"
 #include "runtime/stage/game.h"
+#include "areas/register_areas.h"
 #include "stages/register_stages.h"
 #include "tests/fixtures/game_data_fixture.h"
 #include "tests/fixtures/shipped_content.h"

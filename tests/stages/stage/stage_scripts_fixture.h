@@ -26,6 +26,7 @@
 #include "runtime/stage/controllers/screen_controller.h"
 #include "runtime/stage/controllers/scroll_snap.h"
 #include "runtime/stage/controllers/upwin_controller.h"
+#include "areas/register_areas.h"
 #include "stages/register_stages.h"
 #include "tests/fixtures/game_data_fixture.h"
 #include "tests/fixtures/shipped_content.h"
