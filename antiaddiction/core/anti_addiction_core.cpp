@@ -67,7 +67,6 @@ void AntiAddictionCore::hideProgress() {
 }
 
 void AntiAddictionCore::login(std::shared_ptr<ISrvLoginListener> listener) {
-  const std::string token = UserService::getLastestToken(engine_);
   LimitTipDialog::forceClose(engine_);
   AntiAddictionPlatform::dismissCountTimePopSimple(engine_);
   CountTimeService::stop(engine_);
@@ -79,6 +78,9 @@ void AntiAddictionCore::login(std::shared_ptr<ISrvLoginListener> listener) {
     if (listener) listener->onResponse(LoginResponseData(kForeignToken, true, kAdultType, 18, 0));
     return;
   }
+  // Read only now: a player of another region leaves the store untouched (reading makes the
+  // file).
+  const std::string token = UserService::getLastestToken(engine_);
   std::optional<UserData> record;
   if (UserService::validateToken(token)) record = UserService::getUserData(engine_, token);
   if (record && UserService::validateToken(record->token) && record->accountType != 0) {
