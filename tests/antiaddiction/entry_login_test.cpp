@@ -22,6 +22,7 @@
 #include "engine/core/base64.h"
 #include "engine/http/http_client.h"
 #include "platform/android_side.h"
+#include "platform/kit_service_stand_in.h"
 #include "tests/antiaddiction/view_fixture.h"
 #include "tests/support/loopback_server.h"
 #include "vennix/web/publisher_host.h"
@@ -455,6 +456,28 @@ TEST_F(EntryLoginTest, NoCurrentUserAtTheEndStillOpensTheDenyNotice) {
   EXPECT_EQ(notice()->dialogType, e_DialogType::TIME_LIMIT);
   notice()->bt_tip_quit->click();
   EXPECT_EQ(callback->quits, 1);
+}
+
+TEST_F(EntryLoginTest, ThePlatformsServiceStandInLeadsAMinorToTheEndOfTheWindow) {
+  platform::KitServiceStandIn service;
+  engine.service<vennix::PublisherHost>().set_url(service.url());
+  engine.clock().use_system();
+  start();
+  notice()->bt_tip_confirm->click();
+  game::RealNameDialog* form = game::RealNameDialog::live(engine);
+  form->et_name->set_text(kName);
+  form->et_identify->set_text("11010520140101001X");
+  form->bt_sumbit->click();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (std::chrono::steady_clock::now() < deadline &&
+         !(notice() && notice()->dialogType == e_DialogType::TIME_LIMIT)) {
+    engine.step(kShortFrame);
+  }
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_EQ(notice()->dialogType, e_DialogType::TIME_LIMIT);
+  // Five minutes before the end of the window, counted on the device clock from now on.
+  EXPECT_EQ(countdown().timeLeftMilliseconds, 300'001);
+  EXPECT_EQ(responses, 1);
 }
 
 TEST_F(EntryLoginTest, AgeBands) {
