@@ -303,6 +303,15 @@ TEST_F(EntryLoginTest, StoredAdultPlaysWithoutAServerCall) {
   EXPECT_EQ(game::AAKRoot::live(engine), nullptr);
 }
 
+TEST_F(EntryLoginTest, DeletedDataAsksForRegistrationAgain) {
+  store_user(kAdultToken, 4, 30);
+  AntiAddictionKit::DeleteData(engine);
+  start();
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_EQ(notice()->dialogType, e_DialogType::REAL_NAME_REGISTER);
+  EXPECT_EQ(responses, 0);
+}
+
 TEST_F(EntryLoginTest, AdultRegistrationShowsItsToastBeforeTheCanvasGoes) {
   start();
   notice()->bt_tip_confirm->click();
