@@ -1,7 +1,9 @@
 // Registration list of the antiaddiction folder's script classes.
 #include "antiaddiction/register_antiaddiction.h"
 
+#include "antiaddiction/core/aak_lifecycle.h"
 #include "antiaddiction/utils/shared_preferences_quit_listener.h"
+#include "antiaddiction/utils/timer.h"
 #include "antiaddiction/view/aak_root.h"
 #include "antiaddiction/view/alert_dialog.h"
 #include "antiaddiction/view/base_dialog.h"
@@ -29,6 +31,9 @@ void register_antiaddiction_classes(eng::ClassRegistry& registry) {
   registry.add<RealNameDialog>();
   // The local store's save listener.
   registry.add<SharedPreferencesQuitListener>();
+  // The kit's entry: its lifecycle object and the timers' drive.
+  registry.add<AAKLifecycle>();
+  registry.add<TimerManager>();
 }
 
 }  // namespace game

@@ -8,9 +8,11 @@
 #include "engine/play/play_commands.h"
 #include "engine/reflect/class_registry.h"
 #include "frontend/register_frontend.h"
+#include "platform/platform_play_commands.h"
 #include "runtime/register_runtime.h"
 #include "runtime/stage/stage_play_commands.h"
 #include "stages/register_stages.h"
+#include "vennix/prefs/x_player_prefs_play_commands.h"
 #include "vennix/register_vennix.h"
 
 namespace tivu {
@@ -28,6 +30,8 @@ void register_game_classes(eng::ClassRegistry& registry) {
 
 void add_game_play_commands(eng::PlayCommands& commands) {
   game::add_stage_play_commands(commands);
+  vennix::add_xpref_play_commands(commands);
+  platform::add_platform_play_commands(commands);
 }
 
 }  // namespace tivu

@@ -2,6 +2,7 @@
 #include "app/game_app.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -15,6 +16,8 @@
 #include "engine/scene/scene_loader.h"
 #include "frontend/ui/url_opener.h"
 #include "platform/android_side.h"
+#include "platform/kit_service_stand_in.h"
+#include "vennix/web/publisher_host.h"
 #include "platform/placeholder_advert.h"
 
 #ifndef TIVU_DEFAULT_ASSETS_DIR
@@ -83,6 +86,17 @@ int run_game(const Options& options, const ExtraRegistration& extra_registration
   // The Android side stands in for the phone's platform layer; the framework reaches it only
   // through the engine's bridge.
   platform::AndroidSide& android = platform::install(engine);
+  // The restricted region brings the anti-addiction kit; without the publisher's service its
+  // requests go to a stand-in on this machine.
+  std::string region = options.region;
+  if (const char* env = std::getenv("TIVU_REGION"); region.empty() && env) region = env;
+  if (!region.empty()) android.settings().region_code = region;
+  std::unique_ptr<platform::KitServiceStandIn> kit_service;
+  auto& host = engine.service<vennix::PublisherHost>();
+  if (region == "CN" && host.url().empty()) {
+    kit_service = std::make_unique<platform::KitServiceStandIn>();
+    host.set_url(kit_service->url());
+  }
 
   register_game_classes(engine.registry());
   if (extra_registration) extra_registration(engine.registry());

@@ -14,6 +14,8 @@ struct Options {
   std::optional<std::filesystem::path> assets_dir;  // default: the folder the build made
   std::string scene;                                // empty: the game's first scene
   std::optional<std::filesystem::path> play;        // a play script to run
+  // The device region the region plug-in stand-in answers (default "JP"; also TIVU_REGION).
+  std::string region;
   bool help = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/reflect/class_registry.h"
 #include "frontend/ads/game_ad_manager.h"
+#include "frontend/ads/seltro_rec.h"
 #include "frontend/ads/video_ads.h"
 #include "frontend/ads/wait_adview.h"
 #include "frontend/scenes/ad_manager.h"
@@ -43,6 +44,7 @@ void register_frontend_classes(eng::ClassRegistry& registry) {
   registry.add<GameAdManager>();
   registry.add<VideoAds>();
   registry.add<WaitAdview>();
+  registry.add<SeltroRec>();
   registry.add<SoundManager>();
   registry.add<BgmManager>();
   registry.add<SoundMNG>();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 
@@ -11,6 +12,16 @@ namespace game {
 
 class LoginResponseData {
  public:
+  LoginResponseData() = default;
+  // A result the kit makes itself; `remainTime` and `srvTime` stay 0.
+  LoginResponseData(std::string token, bool isok, int32_t accountType, int32_t age,
+                    int32_t restrictType)
+      : token(std::move(token)),
+        isok(isok),
+        accountType(accountType),
+        age(age),
+        restrictType(restrictType) {}
+
   // Members missing from the reply keep their defaults. Throws nlohmann::json::exception when
   // the text is not a JSON object or a member has the wrong type.
   static LoginResponseData FromJson(const std::string& json);

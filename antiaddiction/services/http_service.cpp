@@ -195,6 +195,9 @@ void HttpService::processUrlPost(eng::Engine& engine, const std::string& url,
   request.form = getRequestData({{"params", base64}});
   request.connect_timeout = kTimeoutSeconds;
   request.timeout = kTimeoutSeconds;
+  // A redirect could carry the form to an address this rule refuses (a 307 re-sends the body),
+  // so none is followed and a redirect reply counts as no answer.
+  request.follow_redirects = false;
   if (!allowed_address(request.url)) {
     engine.log().error(kit_line("the service address is not https; request not sent"));
     engine.main_queue().post([onFail = std::move(onFail)] {
@@ -207,7 +210,9 @@ void HttpService::processUrlPost(eng::Engine& engine, const std::string& url,
                            onFail = std::move(onFail)](const eng::HttpResponse& reply) {
         switch (reply.state) {
           case eng::HttpState::kFinished:
-            if (reply.status < 400) {
+            if (reply.status >= 300 && reply.status < 400) {
+              if (onFail) onFail(outcome(with_status(kNoAnswer, 0), 0));
+            } else if (reply.status < 400) {
               if (onSuccess) onSuccess(outcome(reply.body, reply.status));
             } else if (onFail) {
               onFail(outcome(with_status(kPostFailed, reply.status), reply.status));

@@ -54,9 +54,10 @@ class HttpService {
   static void sendJsonRequest(eng::Engine& engine, const RequestFields& fields,
                               const std::string& url, Handler onSuccess, Handler onFail);
   // The asynchronous POST of the field "params"; returns at once. On a later frame: a reply
-  // (any status below 400) goes to onSuccess; a connection error, time-out or error status to
+  // (any status below 300) goes to onSuccess; a connection error, time-out or error status to
   // onFail with "post方式请求失败, 错误http代码 {status}" or, without a status,
-  // "服务器无响应 ,错误http代码 0"; an aborted request reaches neither.
+  // "服务器无响应 ,错误http代码 0"; a redirect is not followed and ends as no answer; an aborted
+  // request reaches neither.
   static void processUrlPost(eng::Engine& engine, const std::string& url, const std::string& base64,
                              Handler onSuccess, Handler onFail);
   // The form, one field per entry.

@@ -4,9 +4,6 @@
 #include <array>
 #include <optional>
 #include <regex>
-#include <stdexcept>
-
-#include "antiaddiction/core/kit_log.h"
 
 namespace game {
 namespace {
@@ -54,28 +51,22 @@ bool UnitUtils::checkName(std::string_view name) {
   return true;
 }
 
-bool UnitUtils::checkIdentify(eng::Log& log, std::string_view text) {
-  std::string upper(text);
+std::string UnitUtils::normalizeIdentify(std::string_view text) {
+  std::string upper = trim(text);
   for (char& c : upper) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  // Not anchored: a matching run anywhere lets the check go on over the text's own start.
-  static const std::regex kPattern("[1-8][0-9]{5}[0-9]{11}[0-9|X]");
-  if (!std::regex_search(upper, kPattern)) return false;
-  try {
-    std::optional<std::u32string> chars = decode(upper);
-    if (!chars) throw std::invalid_argument("not UTF-8");
-    if (chars->size() < 18) throw std::out_of_range("shorter than 18 characters");
-    long sum = 0;
-    for (size_t i = 0; i < kWeights.size(); ++i) {
-      sum += kWeights[i] * (static_cast<long>((*chars)[i]) - static_cast<long>(U'0'));
-    }
-    if (sum < 0) throw std::out_of_range("negative weighted sum");
-    return kCheckCharacters[static_cast<size_t>(sum % 11)] == (*chars)[17];
-  } catch (const std::exception& e) {
-    log.error(kit_line(std::string("checkIdentify failed: ") + e.what()));
-    return false;
-  }
+  return upper;
+}
+
+bool UnitUtils::checkIdentify(eng::Log&, std::string_view text) {
+  // The whole field must be the number: text around a valid number is refused.
+  static const std::regex kPattern("^[1-8][0-9]{16}[0-9X]$");
+  const std::string number = normalizeIdentify(text);
+  if (!std::regex_match(number, kPattern)) return false;
+  int sum = 0;
+  for (size_t i = 0; i < kWeights.size(); ++i) sum += kWeights[i] * (number[i] - '0');
+  return kCheckCharacters[static_cast<size_t>(sum % 11)] == static_cast<char32_t>(number[17]);
 }
 
 std::string UnitUtils::userTypeText(int type) {

@@ -14,11 +14,12 @@ class UnitUtils {
  public:
   // At least two characters, each in U+4E00..U+9FA5 or the middle dot U+00B7.
   static bool checkName(std::string_view name);
-  // True when the upper-cased text holds a run matching "[1-8][0-9]{5}[0-9]{11}[0-9|X]"
-  // anywhere, and the check character of its first 17 characters (ISO 7064 MOD 11-2 with the
-  // national weights) equals its 18th. A failed computation is logged (never the number) and
-  // gives false.
+  // True when the whole text, trimmed and upper-cased, matches "[1-8][0-9]{16}[0-9X]" and the
+  // check character of its first 17 characters (ISO 7064 MOD 11-2 with the national weights)
+  // equals its 18th. The number is never logged.
   static bool checkIdentify(eng::Log& log, std::string_view text);
+  // The text the form checks and sends: trimmed, letters upper-cased.
+  static std::string normalizeIdentify(std::string_view text);
   // The text of a user type 0..4 shown after a registration; empty for any other.
   static std::string userTypeText(int type);
   // `text` without leading and trailing white space (ASCII, no-break and ideographic spaces).

@@ -142,6 +142,25 @@ void AAKRoot::ByeBye() {
   engine().destroy(object());
 }
 
+bool AAKRoot::toasts_showing() const {
+  return m_LayerToastView && m_LayerToastView->child_count() > 0;
+}
+
+void AAKRoot::ByeByeAfterToasts() {
+  if (!toasts_showing()) {
+    ByeBye();
+    return;
+  }
+  stop_routine("ByeByeAfterToasts");
+  start_routine(bye_after_toasts(), "ByeByeAfterToasts");
+}
+
+eng::Routine AAKRoot::bye_after_toasts() {
+  auto quiet = [this] { return !toasts_showing(); };
+  co_await eng::wait_until(quiet);
+  ByeBye();
+}
+
 void AAKRoot::updatePopupTip(std::string title, std::string text) {
   PopCountTimeTipView* tip = m_PopCountTimeTipView.get();
   if (!tip) return;
@@ -151,7 +170,12 @@ void AAKRoot::updatePopupTip(std::string title, std::string text) {
   }
   tip->object().set_active(true);
   tip->updatePopupTip(std::move(title), std::move(text));
-  if (CommonConfig::getInstance(engine()).enablePopupTips) tip->popupTipAnimate();
+  if (CommonConfig::getInstance(engine()).enablePopupTips) {
+    tip->popupTipAnimate();
+  } else if (tip->m_CanvasGroup) {
+    // Without the animation the warning is read at full strength, not left at the faded alpha.
+    tip->m_CanvasGroup->alpha = 1;
+  }
 }
 
 void AAKRoot::dismissCountTimePop() {

@@ -8,6 +8,7 @@
 
 #include "antiaddiction/view/pop_count_time_tip_view.h"
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "engine/reflect/class_registry.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/text.h"
@@ -59,6 +60,9 @@ class AAKRoot : public eng::Behaviour {
   void ShadowOff();
   // Destroys the canvas; the next kit operation that shows something makes a new one.
   void ByeBye();
+  // `ByeBye` once no toast is left on the toast layer (at once when there is none), so a toast
+  // shown just before is read to its end.
+  void ByeByeAfterToasts();
 
   // ---- countdown tip and label
   // Activates the tip; an empty text hides it. Animates when the popup tips are switched on.
@@ -72,6 +76,8 @@ class AAKRoot : public eng::Behaviour {
   void awake() override;
 
  private:
+  bool toasts_showing() const;
+  eng::Routine bye_after_toasts();
   // A copy of `prefab` under `layer`, named `name`; null (logged) when either is missing.
   eng::SceneObject* create_from(const eng::PrefabPtr& prefab, eng::SceneObject* layer,
                                 const std::string& name);

@@ -5,6 +5,7 @@
 #include "antiaddiction/core/common_config.h"
 #include "antiaddiction/core/kit_log.h"
 #include "antiaddiction/services/http_service.h"
+#include "antiaddiction/services/user_service.h"
 #include "antiaddiction/utils/unit_utils.h"
 #include "antiaddiction/view/aak_root.h"
 #include "antiaddiction/view/kit_view_state.h"
@@ -145,7 +146,7 @@ void RealNameDialog::onClose_Clicked() {
 
 void RealNameDialog::onSubmit_Clicked() {
   const std::string name = UnitUtils::trim(et_name ? et_name->text() : "");
-  const std::string number = UnitUtils::trim(et_identify ? et_identify->text() : "");
+  const std::string number = UnitUtils::normalizeIdentify(et_identify ? et_identify->text() : "");
   if (UnitUtils::checkName(name) && UnitUtils::checkIdentify(log(), number)) {
     onSubmit(name, number);
     return;
@@ -183,13 +184,7 @@ void RealNameDialog::onSubmit(const std::string& name, const std::string& number
 
 int RealNameDialog::userTypeOf(const RegisterResponseData& reply) {
   if (reply.getAccountType() != 0) return reply.getAccountType();
-  // The kit's age bands, tested in this order (a negative age is a child).
-  const int age = reply.getAge();
-  if (age == 0) return 0;
-  if (age < 8) return 1;
-  if (age < 16) return 2;
-  if (age < 18) return 3;
-  return 4;
+  return UserService::getUserTypeByAge(reply.getAge());
 }
 
 void RealNameDialog::installOpener(eng::Engine& engine, AdoptUser adopt) {

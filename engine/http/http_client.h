@@ -25,6 +25,9 @@ struct HttpRequest {
   // total limit covers the whole exchange, a streamed reply body included.
   double connect_timeout = 0;
   double timeout = 0;
+  // Off: a redirect reply is the request's answer (kFinished with its 3xx status), for callers
+  // whose address rule must hold for every hop.
+  bool follow_redirects = true;
 };
 
 // How a request ended. Exactly one completion per request.
@@ -54,7 +57,8 @@ std::string url_encode(const std::string& text);
 
 // One per engine (`engine.service<HttpClient>()`). Requests are driven from a frame hook in the
 // main-queue phase; each completion runs there, isolated like every callback (an exception is
-// logged). TLS peer and host checks stay on; only http and https are spoken, redirects included.
+// logged). TLS peer and host checks stay on; only http and https are spoken, redirects included (followed unless the request
+// says otherwise).
 class HttpClient : public EngineService {
  public:
   explicit HttpClient(Engine& engine);

@@ -108,6 +108,16 @@ PlayOutcome expect_pref(PlayCall& call) {
   return PlayOutcome::failure("\"" + key + "\" is \"" + *have + "\", expected \"" + want + "\"");
 }
 
+PlayOutcome expect_timescale(PlayCall& call) {
+  double want = 0;
+  if (call.args.size() != 1 || !parse_number(call.args[0], want)) {
+    return usage("expect timescale VALUE");
+  }
+  const double have = call.engine.time().time_scale();
+  if (std::fabs(have - want) <= 1e-6) return PlayOutcome::pass();
+  return PlayOutcome::failure("the time scale is " + std::to_string(have));
+}
+
 PlayOutcome dump(PlayCall& call) {
   dump_tree(call.engine, call.out);
   return PlayOutcome::pass();
@@ -165,6 +175,7 @@ void add_builtin_play_commands(PlayCommands& commands) {
   commands.add("expect scene", "expect scene NAME", expect_scene, true);
   commands.add("expect log", "expect log TEXT", expect_log, true);
   commands.add("expect pref", "expect pref KEY VALUE", expect_pref, true);
+  commands.add("expect timescale", "expect timescale VALUE", expect_timescale, true);
   commands.add("dump", "dump", dump);
   commands.add("memory", "memory", memory);
 }

@@ -16,6 +16,7 @@
 // Other folders add codecs by specialising FieldCodec<T> (see engine/assets/sprite.h).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -271,6 +272,13 @@ class StructFields {
 template <typename T>
 concept DescribedStruct = requires(StructFields<T>& f) { T::describe_fields(f); };
 
+// A struct whose fields must agree with each other answers `after_fields_loaded()` with the
+// reason they do not (empty when they do); the loader reports it as a data error.
+template <typename T>
+concept ChecksLoadedFields = requires(const T& t) {
+  { t.after_fields_loaded() } -> std::convertible_to<std::string>;
+};
+
 // A JSON object whose keys are the struct's described fields; missing keys keep their defaults.
 template <DescribedStruct T>
 struct FieldCodec<T> {
@@ -287,6 +295,10 @@ struct FieldCodec<T> {
         continue;
       }
       (*loader)(out, value, ctx);
+    }
+    if constexpr (ChecksLoadedFields<T>) {
+      std::string problem = out.after_fields_loaded();
+      if (!problem.empty()) ctx.fail(problem);
     }
   }
 };

@@ -28,7 +28,10 @@ TEST_F(RealNameChecksTest, IdentityNumbers) {
       {"110101199003074478", false},    // wrong check digit
       {"11010519491231002", false},     // 17 digits: no match
       {"010101199003074477", false},    // first digit outside 1-8
-      {"ID110101199003074477", false},  // the check runs over the text's own start
+      {"ID110101199003074477", false},  // text before the number
+      {"11010519491231002X13800138000", false},  // a valid number with text after it
+      {" 11010519491231002x\t", true},   // trimmed and upper-cased
+      {"110101199003074477 1", false},
       {"", false},
   };
   for (const auto& [number, valid] : cases) {
@@ -36,11 +39,10 @@ TEST_F(RealNameChecksTest, IdentityNumbers) {
   }
 }
 
-TEST_F(RealNameChecksTest, FailedComputationIsLoggedWithoutTheNumber) {
-  // A matching run behind characters below "0" makes the weighted sum negative.
+TEST_F(RealNameChecksTest, NumberBehindOtherTextIsRefusedWithoutLoggingIt) {
   const std::string text = "--------------110101199003074477";
   EXPECT_FALSE(UnitUtils::checkIdentify(engine.log(), text));
-  EXPECT_EQ(engine.log().count("[AntiAddictionKit]checkIdentify failed: negative weighted sum"), 1);
+  EXPECT_EQ(UnitUtils::normalizeIdentify(" 11010519491231002x "), "11010519491231002X");
   for (const auto& line : engine.log().captured()) {
     EXPECT_EQ(line.text.find("110101199003074477"), std::string::npos);
   }

@@ -152,7 +152,7 @@ TEST_F(RealNameDialogTest, InvalidInputShowsTheToastAndSendsNothing) {
   EXPECT_FALSE(form.IsDismissing);
 }
 
-TEST_F(RealNameDialogTest, AcceptedRegistrationSendsTheTypedNumberAndCloses) {
+TEST_F(RealNameDialogTest, AcceptedRegistrationSendsTheCheckedNumberAndCloses) {
   serve(R"({"isok":true,"accountType":4,"token":"t","age":30,"msg":""})");
   RealNameDialog& form = open_form(e_DialogStrictType::ByApi);
   type(form, " 张三 ", " 11010519491231002x ");
@@ -164,7 +164,7 @@ TEST_F(RealNameDialogTest, AcceptedRegistrationSendsTheTypedNumberAndCloses) {
   EXPECT_TRUE(form.IsDismissing);
   std::lock_guard lock(mutex);
   auto json = nlohmann::json::parse(sent);
-  EXPECT_EQ(json["cardNo"], "11010519491231002x");
+  EXPECT_EQ(json["cardNo"], "11010519491231002X");  // trimmed and upper-cased, as checked
   EXPECT_EQ(json["realName"], "张三");
   EXPECT_EQ(engine.log().count("[AntiAddictionKit]postHttpRegister isok"), 1);
   for (const auto& line : engine.log().captured()) {

@@ -244,6 +244,30 @@ TEST_F(HttpServiceTest, AddressesThatWouldSendIdentityDataInTheClearAreRefused) 
   }
 }
 
+TEST_F(HttpServiceTest, RedirectsAreNotFollowedAndCountAsNoAnswer) {
+  // A second server stands for wherever a redirect points: it must never see the form.
+  testsupport::LoopbackServer target;
+  int reached = 0;
+  target.server().Post("/elsewhere", [&](const httplib::Request&, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    ++reached;
+    res.set_content(b64(R"({"isok":true})"), "text/plain");
+  });
+  target.start();
+  server.server().Post(HttpService::kServicePath,
+                       [&](const httplib::Request&, httplib::Response& res) {
+                         res.status = 307;
+                         res.set_header("Location", target.url("/elsewhere"));
+                       });
+  server.start();
+  engine.service<vennix::PublisherHost>().set_url(server.url());
+  register_user("11010519491231002X", "张三", "A");
+  EXPECT_EQ(events, std::vector<std::string>{"fail:网络错误， 暂时无法访问"});
+  EXPECT_TRUE(logged("服务器无响应 ,错误http代码 0"));
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(reached, 0);
+}
+
 TEST_F(HttpServiceTest, AbsentListenersAreSkipped) {
   serve();
   answer(b64(R"({"isok":true,"Message":{"mentionMessage":"M"}})"));

@@ -19,9 +19,9 @@ TEST_F(ViewTipTest, TextIsShownLiterallyAndAnEmptyTextHidesTheTip) {
   root().updatePopupTip("温馨提醒", "剩余{0}分钟 100% #分钟#");
   EXPECT_TRUE(tip().isShowing());
   EXPECT_EQ(tip().m_title->text, "温馨提醒 : 剩余{0}分钟 100% #分钟#");
-  // Without the popup switch the tip does not animate.
+  // Without the popup switch the tip does not animate: it is read at full opacity.
   engine.advance(0.5);
-  EXPECT_FLOAT_EQ(alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f);
   root().updatePopupTip("温馨提醒", "");
   EXPECT_FALSE(tip().isShowing());
 }

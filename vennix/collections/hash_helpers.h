@@ -1,0 +1,60 @@
+// `HashHelpers`: the capacity rule of the framework's serializable collections: table sizes are
+// primes from a fixed table, doubled (then rounded up to a table prime) as a collection grows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "vennix/collections/collection_errors.h"
+
+namespace vennix::collections {
+
+struct HashHelpers {
+  static constexpr int32_t MaxPrimeArrayLength = 0x7FEFFFFD;  // 2146435069
+
+  static constexpr std::array<int32_t, 104> primes = {
+      3,         7,         11,        17,         23,         29,         37,
+      47,        59,        71,        89,         107,        131,        163,
+      197,       239,       293,       353,        431,        521,        631,
+      761,       919,       1103,      1327,       1597,       1931,       2333,
+      2801,      3371,      4049,      4861,       5839,       7013,       8419,
+      10103,     12143,     14591,     17519,      21023,      25229,      30293,
+      36353,     43627,     52361,     62851,      75431,      90523,      108631,
+      130363,    156437,    187751,    225307,     270371,     324449,     389357,
+      467237,    560689,    672827,    807403,     968897,     1162687,    1395263,
+      1674319,   2009191,   2411033,   2893249,    3471899,    4166287,    4999559,
+      5999471,   7199369,   8639249,   10367101,   12440537,   14928671,   17914409,
+      21497293,  25796759,  30956117,  37147349,   44576837,   53492207,   64190669,
+      77028803,  92434613,  110921543, 133105859,  159727031,  191672443,  230006941,
+      276008387, 331210079, 397452101, 476942527,  572331049,  686797261,  824156741,
+      988988137, 1186785773, 1424142949, 1708971541, 2050765853, 2146435069};
+
+  // The first table prime at or above `min`, else `min` itself; a negative `min` fails.
+  static int32_t GetPrime(int32_t min) {
+    if (min < 0) throw ArgumentError(SR::Arg_HTCapacityOverflow);
+    for (int32_t prime : primes) {
+      if (prime >= min) return prime;
+    }
+    return min;
+  }
+
+  // Twice `oldSize`, capped at MaxPrimeArrayLength, rounded up to a table prime. A table that is
+  // already at the cap cannot grow: the doubling would overflow, so it fails instead.
+  static int32_t ExpandPrime(int32_t oldSize) {
+    const uint32_t doubled = 2u * static_cast<uint32_t>(oldSize);
+    if (doubled > static_cast<uint32_t>(MaxPrimeArrayLength) && MaxPrimeArrayLength > oldSize) {
+      return MaxPrimeArrayLength;
+    }
+    if (doubled > static_cast<uint32_t>(INT32_MAX)) {
+      throw ArgumentError(SR::Arg_HTCapacityOverflow);
+    }
+    return GetPrime(static_cast<int32_t>(doubled));
+  }
+};
+
+// Adds 1 to a change stamp, wrapping at the end of the 32-bit range instead of overflowing.
+inline int32_t next_version(int32_t version) {
+  return static_cast<int32_t>(static_cast<uint32_t>(version) + 1u);
+}
+
+}  // namespace vennix::collections
