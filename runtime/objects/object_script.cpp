@@ -1,6 +1,8 @@
 // The plain object script and the stand-alone pick-up.
 #include "runtime/objects/object_script.h"
 
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphic.h"
 #include "runtime/data/query_manager.h"
 #include "runtime/objects/object_script_helpers.h"
 #include "runtime/stage/controllers/game_controller.h"
@@ -8,8 +10,6 @@
 #include "runtime/stage/controllers/screen_controller.h"
 #include "runtime/stage/controllers/upitem_controller.h"
 #include "runtime/stage/controllers/upwin_controller.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/graphic.h"
 
 namespace game {
 
@@ -44,7 +44,9 @@ void ObjectScript::initAtari() {
   }
 }
 
-int ObjectScript::stage() const { return gameController ? gameController->StageNo : 0; }
+int ObjectScript::stage() const {
+  return gameController ? gameController->StageNo : 0;
+}
 
 std::string ObjectScript::selected() const {
   if (!itemController || !itemController->ItemFocusObj) return "";
@@ -63,8 +65,10 @@ void ObjectScript::consume_carried(const std::string& item) {
 }
 
 void ObjectScript::say(const std::string& block) {
-  if (gameController) gameController->SerifShow(block);
-  else log().error(std::string(class_name()) + ": no director for the block " + block);
+  if (gameController)
+    gameController->SerifShow(block);
+  else
+    log().error(std::string(class_name()) + ": no director for the block " + block);
 }
 
 std::string ObjectScript::state(const std::string& key) const {
@@ -72,8 +76,10 @@ std::string ObjectScript::state(const std::string& key) const {
 }
 
 void ObjectScript::write(const std::string& key, const std::string& value) {
-  if (queryManager) queryManager->UpdObjectData(key, value);
-  else log().error(std::string(class_name()) + ": no query layer to write " + key);
+  if (queryManager)
+    queryManager->UpdObjectData(key, value);
+  else
+    log().error(std::string(class_name()) + ": no query layer to write " + key);
 }
 
 void ObjectScript::push(const std::string& name) {
@@ -84,7 +90,9 @@ void ObjectScript::pop() {
   if (upwinController) upwinController->pop();
 }
 
-void ObjectScript::dispose() { scripts::dispose(DeleteObjects); }
+void ObjectScript::dispose() {
+  scripts::dispose(DeleteObjects);
+}
 
 eng::SceneObject* ObjectScript::below(eng::SceneObject* root, const std::string& where,
                                       const std::string& path) {
@@ -113,10 +121,11 @@ eng::SceneObject* ObjectScript::window(WinType area, const std::string& path) {
 }
 
 eng::SceneObject* ObjectScript::window_anywhere(WinType area, const std::string& name,
-                                               const std::string& path) {
+                                                const std::string& path) {
   eng::SceneObject* group = scripts::window_group(upwinController.get(), area);
   eng::SceneObject* found = group ? group->find_child(name) : nullptr;
-  if (!found && upwinController && upwinController->Show) found = upwinController->Show->find_child(name);
+  if (!found && upwinController && upwinController->Show)
+    found = upwinController->Show->find_child(name);
   if (!found) {
     log().error(std::string(class_name()) + ": no object Win" + scripts::area_letter(area) + "/" +
                 name);
@@ -141,12 +150,10 @@ void PlainObjectScript::describe(eng::ClassBuilder<PlainObjectScript>& c) {
 void PlainObjectScript::Init(const std::optional<std::string>& stat) {
   if (!stat) return;
   eng::Ref<PlainObjectScript> self(this);
-  scripts::start_deferred_restore(engine(), upwinController, itemController,
-                                  [self, value = *stat] {
-                                    // The script may be gone by the time both are ready.
-                                    if (PlainObjectScript* script = self.get())
-                                      script->restore(value);
-                                  });
+  scripts::start_deferred_restore(engine(), upwinController, itemController, [self, value = *stat] {
+    // The script may be gone by the time both are ready.
+    if (PlainObjectScript* script = self.get()) script->restore(value);
+  });
 }
 
 void StandalonePickup::describe(eng::ClassBuilder<StandalonePickup>&) {}

@@ -14,7 +14,8 @@ void get_item_coffee_bean::Dependencies() {
 }
 
 void get_item_filter::describe(eng::ClassBuilder<get_item_filter>& c) {
-  c.field("FilterObj", &get_item_filter::FilterObj).property("FilterObj", &get_item_filter::FilterObj);
+  c.field("FilterObj", &get_item_filter::FilterObj)
+      .property("FilterObj", &get_item_filter::FilterObj);
 }
 
 void get_item_filter::Dependencies() {

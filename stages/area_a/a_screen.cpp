@@ -6,9 +6,13 @@
 
 namespace game {
 
-void A::describe(eng::ClassBuilder<A>& c) { c.field("NightSprite", &A::NightSprite); }
+void A::describe(eng::ClassBuilder<A>& c) {
+  c.field("NightSprite", &A::NightSprite);
+}
 
-void A::OnShowScreen() { area_looks::move_buttons(screenController.get(), false, true, false); }
+void A::OnShowScreen() {
+  area_looks::move_buttons(screenController.get(), false, true, false);
+}
 
 void A::OnAttachScript() {
   ABCDEFG::OnAttachScript();

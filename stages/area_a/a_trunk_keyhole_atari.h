@@ -17,7 +17,9 @@ class a_trunk_keyhole_atari : public ObjectScript {
   eng::SpritePtr TrunkOpenNight;
 
  protected:
-  std::vector<Tap> taps() override { return {{"", [this] { Check(); }}}; }
+  std::vector<Tap> taps() override {
+    return {{"", [this] { Check(); }}};
+  }
 
  private:
   void Check();

@@ -8,7 +8,9 @@
 
 namespace game {
 
-void w_a_lever::describe(eng::ClassBuilder<w_a_lever>& c) { c.field("Screw", &w_a_lever::Screw); }
+void w_a_lever::describe(eng::ClassBuilder<w_a_lever>& c) {
+  c.field("Screw", &w_a_lever::Screw);
+}
 
 void w_a_lever::Select() {
   if (DenyScreen) DenyScreen->set_active(true);
@@ -19,9 +21,12 @@ void w_a_lever::Select() {
     Turned();
     return;
   }
-  engine().service<eng::TweenManager>().local_rotate(*Screw, 0.0f, kTurnSeconds).on_complete([self] {
-    if (w_a_lever* lever = self.get()) lever->Turned();
-  });
+  engine()
+      .service<eng::TweenManager>()
+      .local_rotate(*Screw, 0.0f, kTurnSeconds)
+      .on_complete([self] {
+        if (w_a_lever* lever = self.get()) lever->Turned();
+      });
 }
 
 void w_a_lever::Turned() {
@@ -30,7 +35,8 @@ void w_a_lever::Turned() {
     upwinController->push("w_a_trank_open");
   }
   if (eng::SceneObject* page = ReferenceScreen(WinType::A).get()) {
-    if (eng::SceneObject* inner = page->find("a_trunk_open/trank_opened_obj")) inner->set_active(true);
+    if (eng::SceneObject* inner = page->find("a_trunk_open/trank_opened_obj"))
+      inner->set_active(true);
   }
   if (DenyScreen) DenyScreen->set_active(false);
 }
@@ -39,6 +45,8 @@ void w_a_lever::NotSelect() {
   if (gameController) gameController->SerifShow("STAGE9_車レバー");
 }
 
-void w_a_lever::Exception() { NotSelect(); }
+void w_a_lever::Exception() {
+  NotSelect();
+}
 
 }  // namespace game

@@ -16,7 +16,9 @@ void b_car_keyhole::PrepareTask() {
   if (engine_running()) say("STAGE2_エンジン始動");
 }
 
-bool b_car_keyhole::CheckExec() { return !engine_running(); }
+bool b_car_keyhole::CheckExec() {
+  return !engine_running();
+}
 
 void w_b_car_keyhole::InitTask(const std::string& stat) {
   // The delete list holds the window itself (from `Init`).

@@ -52,6 +52,8 @@ void get_item_firewood2::before_get() {
   if (itemController) itemController->hiddenCloseButton();
 }
 
-void get_item_firewood2::after_get() { show(page(WinType::B, "b_firewood_space/firewood2"), false); }
+void get_item_firewood2::after_get() {
+  show(page(WinType::B, "b_firewood_space/firewood2"), false);
+}
 
 }  // namespace game

@@ -11,7 +11,9 @@ class b_firewood_space : public ObjectScript {
   ENGINE_CLASS(b_firewood_space, ObjectScript)
 
  protected:
-  std::vector<Tap> taps() override { return {{"", [this] { Check(); }}}; }
+  std::vector<Tap> taps() override {
+    return {{"", [this] { Check(); }}};
+  }
 
  private:
   void Check();

@@ -6,9 +6,13 @@
 
 namespace game {
 
-void B::describe(eng::ClassBuilder<B>& c) { c.field("NightSprite", &B::NightSprite); }
+void B::describe(eng::ClassBuilder<B>& c) {
+  c.field("NightSprite", &B::NightSprite);
+}
 
-void B::OnShowScreen() { area_looks::move_buttons(screenController.get(), true, true, false); }
+void B::OnShowScreen() {
+  area_looks::move_buttons(screenController.get(), true, true, false);
+}
 
 // The base's step is empty and not called here.
 void B::OnAttachScript() {

@@ -17,7 +17,9 @@ void w_b_yogore::describe(eng::ClassBuilder<w_b_yogore>& c) {
   c.op("Gimmick", &w_b_yogore::Gimmick);
 }
 
-void w_b_yogore::Gimmick() { say(stage() >= kDirtGoneFromStage ? "STAGE3_泥落ち" : "車の泥共通"); }
+void w_b_yogore::Gimmick() {
+  say(stage() >= kDirtGoneFromStage ? "STAGE3_泥落ち" : "車の泥共通");
+}
 
 void w_b_yogore::restore(const std::string&) {
   if (stage() >= kDirtGoneFromStage) show(own("on"), false);

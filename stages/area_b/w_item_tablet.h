@@ -21,7 +21,9 @@ class w_item_tablet : public PlainObjectScript {
   eng::SpritePtr PowerOnSprite;
 
  protected:
-  std::vector<Tap> taps() override { return {{"", [this] { Check(); }}}; }
+  std::vector<Tap> taps() override {
+    return {{"", [this] { Check(); }}};
+  }
 
  private:
   void Check();

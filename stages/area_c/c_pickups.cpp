@@ -14,8 +14,8 @@ void get_item_car_key::Dependencies() {
 
 void get_item_machine_parts::OptionalTask() {
   get_item_common::OptionalTask();
-  eng::SceneObject* parts = object_scripts::screen_object(Screens, WinType::C,
-                                                          "c_table2/machine_parts_obj");
+  eng::SceneObject* parts =
+      object_scripts::screen_object(Screens, WinType::C, "c_table2/machine_parts_obj");
   if (parts) parts->set_active(false);
 }
 

@@ -11,7 +11,9 @@ struct States {
 };
 
 // Untouched or carried: not yet put into the ground.
-inline bool not_set(const std::string& state) { return state.empty() || state == "AVAILABLE"; }
+inline bool not_set(const std::string& state) {
+  return state.empty() || state == "AVAILABLE";
+}
 
 // The peg spot's target: the peg while carried, the hammer once the peg is in and the pole
 // stands; the two sentinels match no item.

@@ -17,10 +17,10 @@ class probe_plain : public game::PlainObjectScript {
 
  public:
   Lines heard;
+  using ObjectScript::consume_carried;
   using ObjectScript::page;
   using ObjectScript::window;
   using ObjectScript::window_anywhere;
-  using ObjectScript::consume_carried;
 
  protected:
   std::vector<Tap> taps() override {

@@ -1,5 +1,5 @@
-// The stage runtime's play commands that read game state: "expect state" through the query
-// layer and "expect property" writing a scene object by its name.
+// The stage runtime's play commands that read and set up game state: "expect state" through the
+// query layer, "expect property" writing a scene object by its name, and "give".
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -54,6 +54,28 @@ TEST_F(StagePlayCommandsTest, ExpectPropertyWritesASceneObjectByItsName) {
   EXPECT_EQ(run("expect property Bar ItemFocusObj null").failed, 0) << out.str();
   bar.ItemFocusObj = &engine.create_object("item_key");
   EXPECT_EQ(run("expect property Bar ItemFocusObj item_key").failed, 0) << out.str();
+}
+
+TEST_F(StagePlayCommandsTest, GivePutsTheItemIntoTheBarAsARestoreDoes) {
+  auto& bar = engine.create_object("Itembox", &engine.create_object("UI"));
+  for (int k = 0; k < game::ItemController::kBoxCount; ++k) {
+    engine.create_object("box" + std::to_string(k), &bar);
+  }
+  auto& pool = engine.create_object("Hiddenbox", &bar);
+  engine.create_object("item_key", &pool);
+  auto& items = engine.create_object("Items").add_component<game::ItemController>();
+  items.Hiddenbox = &pool;
+  items.queryManager = query;
+  items.InitItem();
+
+  EXPECT_EQ(run("give item_key").failed, 0) << out.str();
+  EXPECT_EQ(engine.find("UI/Itembox/box0/item_key", true) != nullptr, true);
+  EXPECT_EQ(query->GetObjectData("item_key"), "AVAILABLE");
+  EXPECT_EQ(items.ItemFocusObj, nullptr);
+  out.str("");
+  EXPECT_EQ(run("give ghost").failed, 1);
+  EXPECT_NE(out.str().find("no icon \"ghost\" went into the bar"), std::string::npos) << out.str();
+  EXPECT_EQ(run("give").failed, 1);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void item_tarp_box::TakePart() {
   for (const char* part : kParts) {
     if (!carried(part)) return;
   }
-  if (eng::SceneObject* atari = open ? open->find_child("atari") : nullptr) atari->set_active(false);
+  if (eng::SceneObject* atari = open ? open->find_child("atari") : nullptr)
+    atari->set_active(false);
   if (!itemController) return;
   for (const auto& box : itemController->ItemBoxs) {
     if (eng::SceneObject* icon = box ? box->find_child("item_tarp_box") : nullptr) {

@@ -33,6 +33,15 @@ TEST_F(AreaATest, TheTrunkLooksByStage) {
     EXPECT_EQ(shown(page("a_trunk_keyhole")), c.keyhole) << c.stage;
     EXPECT_EQ(shown(page("a_car_sticker")), c.keyhole) << c.stage;
     EXPECT_EQ(shown(page("a_spare_tire")), c.keyhole) << c.stage;
+    // From stage 7 the page and the opened trunk (first shown then) take their night pictures.
+    const bool night = c.stage >= 7;
+    auto* page_image = component<eng::Image>("UI/Screen/Content/A");
+    EXPECT_EQ(page_image->sprite && page_image->sprite->name == "a_night", night) << c.stage;
+    if (c.open) {
+      EXPECT_EQ(component<eng::Image>(page("a_trunk_open"))->sprite->name,
+                night ? "a_trunk_open_night" : "a_trunk_open")
+          << c.stage;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/reflect/dispatch.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "tests/stages/area/area_scripts_fixture.h"
 
 namespace areatest {
@@ -103,6 +104,27 @@ TEST_F(AreaBTest, TheTreeNumberShowsTheFixedPlateExactlyWhenItIsUsed) {
   query->UpdObjectData("item_markplate", "AVAILABLE");
   ASSERT_TRUE(eng::call_first(*find(window), "InitTask", {std::string("USED")}).done());
   EXPECT_FALSE(find(window + "/used")->active_self()) << "the argument is not read";
+}
+
+TEST_F(AreaBTest, TheDirtAndTheFirewoodSpaceByStage) {
+  struct Case {
+    int stage;
+    bool dirt, space;
+    const char* line;
+  };
+  for (const Case& c : {Case{2, true, true, "车身上沾满了泥，等下雨冲一冲吧。"},
+                        Case{3, false, true, "一场雨把车上的泥冲干净了。"},
+                        Case{7, false, false, "一场雨把车上的泥冲干净了。"}}) {
+    start(c.stage);
+    auto* dirt = component<eng::Image>(page("b_yogore"));
+    EXPECT_EQ(dirt->alpha() > 0.0f, c.dirt) << c.stage;
+    EXPECT_EQ(dirt->sprite != nullptr, c.dirt) << c.stage;
+    EXPECT_EQ(find(std::string(kWinB) + "w_b_yogore/on")->active_self(), c.dirt) << c.stage;
+    EXPECT_EQ(shown(page("b_firewood_space")), c.space) << c.stage;
+    EXPECT_TRUE(logged("uuuuuuuu" + std::to_string(c.stage))) << c.stage;
+    ASSERT_TRUE(eng::call_first(*find(std::string(kWinB) + "w_b_yogore"), "Gimmick").done());
+    EXPECT_TRUE(dialogue_shows(c.line)) << c.stage;
+  }
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ TEST(AreaRuleTables, TrunkByStage) {
     int stage;
     bool open, inner_open;
   };
-  const Case cases[] = {{1, false, false}, {2, true, false},  {3, false, false}, {8, false, false},
-                        {9, false, false}, {10, true, true},  {12, true, true},  {13, true, true},
-                        {14, false, false}};
+  const Case cases[] = {{1, false, false}, {2, true, false},  {3, false, false},
+                        {8, false, false}, {9, false, false}, {10, true, true},
+                        {12, true, true},  {13, true, true},  {14, false, false}};
   for (const Case& c : cases) {
     const game::TrunkLook look = game::trunk_look(c.stage);
     EXPECT_EQ(look.open, c.open) << c.stage;
@@ -33,12 +33,18 @@ TEST(AreaRuleTables, DriversDoorByStageAndThirdKey) {
     const char* line;
   };
   const Case cases[] = {
-      {1, "", false, "STAGE1_運転席ロック"},     {1, "USED", false, "STAGE1_運転席ロック"},
-      {2, "", true, ""},                         {3, "USED", false, "運転席開閉禁止共通"},
-      {8, "", false, "運転席開閉禁止共通"},      {9, "USED", true, ""},
-      {9, "AVAILABLE", false, "STAGE9_運転席"},  {10, "", false, "STAGE9_車鍵なし次回"},
-      {11, "USED2", false, "STAGE9_車鍵なし次回"}, {12, "", true, ""},
-      {13, "AVAILABLE", true, ""},               {0, "", true, ""},
+      {1, "", false, "STAGE1_運転席ロック"},
+      {1, "USED", false, "STAGE1_運転席ロック"},
+      {2, "", true, ""},
+      {3, "USED", false, "運転席開閉禁止共通"},
+      {8, "", false, "運転席開閉禁止共通"},
+      {9, "USED", true, ""},
+      {9, "AVAILABLE", false, "STAGE9_運転席"},
+      {10, "", false, "STAGE9_車鍵なし次回"},
+      {11, "USED2", false, "STAGE9_車鍵なし次回"},
+      {12, "", true, ""},
+      {13, "AVAILABLE", true, ""},
+      {0, "", true, ""},
   };
   for (const Case& c : cases) {
     const game::DoorVerdict verdict = game::door_verdict(c.stage, c.key3);

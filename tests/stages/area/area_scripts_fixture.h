@@ -14,9 +14,9 @@ namespace areatest {
 
 // Empty stage scripts for the later stages whose own scripts are not in this build, so that a
 // stage start there attaches a script and the director learns the stage number.
-#define AREATEST_STAGE(Name)                 \
-  class Name : public eng::Behaviour {       \
-    ENGINE_CLASS(Name, eng::Behaviour)       \
+#define AREATEST_STAGE(Name)           \
+  class Name : public eng::Behaviour { \
+    ENGINE_CLASS(Name, eng::Behaviour) \
   };
 AREATEST_STAGE(Stage6)
 AREATEST_STAGE(Stage7)

@@ -44,7 +44,8 @@ TEST_F(TarpGroundTest, TheRestoresDrawTheChainsStates) {
     if (c.built) {
       EXPECT_EQ(component<eng::Image>(built)->sprite->name, c.sprite) << at;
     }
-    eng::CallResult opens = eng::call_first(*find(std::string(kPageC) + "c_tarp_ground"), "CheckExec");
+    eng::CallResult opens =
+        eng::call_first(*find(std::string(kPageC) + "c_tarp_ground"), "CheckExec");
     ASSERT_TRUE(opens.done());
     EXPECT_EQ(opens.value.as<bool>(), true) << at;
   }
