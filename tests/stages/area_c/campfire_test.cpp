@@ -14,7 +14,9 @@ namespace {
 
 class CampfireTest : public AreaCTest {
  protected:
-  game::c_fire_pit* pit() { return component<game::c_fire_pit>(std::string(kPage) + "/c_fire_pit"); }
+  game::c_fire_pit* pit() {
+    return component<game::c_fire_pit>(std::string(kPage) + "/c_fire_pit");
+  }
 };
 
 TEST_F(CampfireTest, FlagsChooseTheWindowByStage) {
