@@ -23,9 +23,13 @@ std::string c_fire_pit::window_for_tap() const {
   return "w_c_fire_pit";
 }
 
-std::vector<ObjectScript::Tap> c_fire_pit::taps() { return {{"", [this] { Check(); }}}; }
+std::vector<ObjectScript::Tap> c_fire_pit::taps() {
+  return {{"", [this] { Check(); }}};
+}
 
-void c_fire_pit::Check() { push(window_for_tap()); }
+void c_fire_pit::Check() {
+  push(window_for_tap());
+}
 
 void c_fire_pit::restore(const std::string&) {
   const int n = stage();
@@ -38,7 +42,8 @@ void c_fire_pit::restore(const std::string&) {
          {upwinController ? upwinController->Show.get() : nullptr, window(WinType::C, "")}) {
       if (!holder) continue;
       for (const auto& child : holder->children()) {
-        if (auto* cooking = child->get_component<w_c_fire_pit3>()) show(cooking->hot_water.get(), true);
+        if (auto* cooking = child->get_component<w_c_fire_pit3>())
+          show(cooking->hot_water.get(), true);
       }
     }
   } else if ((n >= 5 && n <= 7) || n >= 10) {
@@ -64,6 +69,8 @@ void c_fire_pit::HotWater(bool shown) {
   if (eng::SceneObject* pot = object().find_child("hot_water")) pot->set_active(shown);
 }
 
-void c_fire_pit::OnShow() { log().debug("OnShow"); }
+void c_fire_pit::OnShow() {
+  log().debug("OnShow");
+}
 
 }  // namespace game

@@ -8,7 +8,9 @@
 namespace game {
 
 namespace {
-bool untouched_or_carried(const std::string& s) { return s.empty() || s == "AVAILABLE"; }
+bool untouched_or_carried(const std::string& s) {
+  return s.empty() || s == "AVAILABLE";
+}
 
 LanternStates read_states(QueryManager* query) {
   if (!query) return {};
@@ -52,7 +54,9 @@ void w_c_lantern_stand::describe(eng::ClassBuilder<w_c_lantern_stand>& c) {
       .field("Stand3", &w_c_lantern_stand::Stand3);
 }
 
-LanternStates w_c_lantern_stand::states() const { return read_states(queryManager.get()); }
+LanternStates w_c_lantern_stand::states() const {
+  return read_states(queryManager.get());
+}
 
 void w_c_lantern_stand::InitTask(const std::string&) {
   eng::SceneObject* stands[] = {Stand1.get(), Stand2.get(), Stand3.get()};
@@ -74,8 +78,10 @@ void w_c_lantern_stand::Select() {
 void w_c_lantern_stand::NotSelect() {
   const std::string target = TargetItemName();
   if (!gameController) return;
-  if (target == "item_fuel") gameController->SerifShow("STAGE5_マッチ使用禁止");
-  else if (target == kHangLater) gameController->SerifShow("STAGE5_吊り下げ禁止");
+  if (target == "item_fuel")
+    gameController->SerifShow("STAGE5_マッチ使用禁止");
+  else if (target == kHangLater)
+    gameController->SerifShow("STAGE5_吊り下げ禁止");
 }
 
 void c_lantern_light::describe(eng::ClassBuilder<c_lantern_light>& c) {

@@ -15,10 +15,14 @@ void show(const eng::Ref<eng::SceneObject>& button, bool shown) {
 }  // namespace
 
 void C::describe(eng::ClassBuilder<C>& c) {
-  c.field("NightSprite", &C::NightSprite).op("Kataduke", &C::Kataduke).op("Kataduke2", &C::Kataduke2);
+  c.field("NightSprite", &C::NightSprite)
+      .op("Kataduke", &C::Kataduke)
+      .op("Kataduke2", &C::Kataduke2);
 }
 
-int C::stage() const { return gameController ? gameController->StageNo : 0; }
+int C::stage() const {
+  return gameController ? gameController->StageNo : 0;
+}
 
 void C::OnShowScreen() {
   ScreenController* pager = screenController.get();

@@ -48,7 +48,9 @@ void w_c_table2::start() {
   PlainObjectScript::start();
 }
 
-std::vector<ObjectScript::Tap> w_c_table2::taps() { return {{"atari", [this] { Check(); }}}; }
+std::vector<ObjectScript::Tap> w_c_table2::taps() {
+  return {{"atari", [this] { Check(); }}};
+}
 
 void w_c_table2::restore(const std::string& stat) {
   if (stage() >= 5) {

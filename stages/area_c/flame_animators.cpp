@@ -48,10 +48,13 @@ void c_lantern_animation::update() {
 }
 
 void c_lantern_animation::StartFireAnimation() {
-  flame_frames::start(*this, [this]() -> const flame_frames::Sprites& { return sprites; }, 2);
+  flame_frames::start(
+      *this, [this]() -> const flame_frames::Sprites& { return sprites; }, 2);
 }
 
-void c_lantern_animation::StopFireAnimation() { flame_frames::stop(*this); }
+void c_lantern_animation::StopFireAnimation() {
+  flame_frames::stop(*this);
+}
 
 void salmon_gas_burner2::describe(eng::ClassBuilder<salmon_gas_burner2>& c) {
   c.field("Sprites", &salmon_gas_burner2::Sprites);
@@ -69,9 +72,12 @@ void ResultFire::describe(eng::ClassBuilder<ResultFire>& c) {
 }
 
 void ResultFire::StartFireAnimation() {
-  flame_frames::start(*this, [this]() -> const flame_frames::Sprites& { return sprites; }, 6);
+  flame_frames::start(
+      *this, [this]() -> const flame_frames::Sprites& { return sprites; }, 6);
 }
 
-void ResultFire::StopFireAnimation() { flame_frames::stop(*this); }
+void ResultFire::StopFireAnimation() {
+  flame_frames::stop(*this);
+}
 
 }  // namespace game

@@ -11,7 +11,9 @@ void show_sprite(eng::SceneObject& object, const eng::SpritePtr& sprite) {
   if (auto* image = object.get_component<eng::Image>()) image->sprite = sprite;
 }
 
-eng::SpritePtr at(const Sprites& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
+eng::SpritePtr at(const Sprites& list, size_t i) {
+  return i < list.size() ? list[i] : nullptr;
+}
 
 eng::Routine cycle(eng::Ref<eng::SceneObject> object, std::function<const Sprites&()> frames,
                    size_t count) {
@@ -32,7 +34,9 @@ void start(eng::Behaviour& host, std::function<const Sprites&()> frames, size_t 
                      kRoutine);
 }
 
-void stop(eng::Behaviour& host) { host.stop_routine(kRoutine); }
+void stop(eng::Behaviour& host) {
+  host.stop_routine(kRoutine);
+}
 
 void fade(eng::SceneObject& object, bool in, std::function<void()> done) {
   auto* fader = object.get_component<myFade>();

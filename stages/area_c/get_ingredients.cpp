@@ -25,8 +25,7 @@ std::vector<eng::SceneObject*> get_ingredients::pieces() const {
   for (const auto& child : parent->children()) {
     // The script's own object is no piece, whatever its name.
     if (child.get() == &object() || child->destroy_pending()) continue;
-    if (child->name().find("ingredient") != std::string::npos)
-      found.push_back(child.get());
+    if (child->name().find("ingredient") != std::string::npos) found.push_back(child.get());
   }
   return found;
 }

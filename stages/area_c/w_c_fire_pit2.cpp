@@ -14,7 +14,9 @@ namespace game {
 namespace {
 constexpr const char* kFireSound = "takibi";
 constexpr int kFireSoundLoops = 99;
-bool laid(const std::string& state) { return !state.empty() && state != "AVAILABLE"; }
+bool laid(const std::string& state) {
+  return !state.empty() && state != "AVAILABLE";
+}
 }  // namespace
 
 void w_c_fire_pit2::describe(eng::ClassBuilder<w_c_fire_pit2>& c) {
@@ -64,8 +66,10 @@ void w_c_fire_pit2::OnShow() {
     sound.playFadeBGM("10_loop", 4);
   }
   w_c_fire_pit4* weak = weak_fire();
-  if (stage() == 10 && weak && weak->isShow) weak->StartFireAnimation();
-  else StartFireAnimation();
+  if (stage() == 10 && weak && weak->isShow)
+    weak->StartFireAnimation();
+  else
+    StartFireAnimation();
   sound.volumeSE.vol = 1;
   sound.playSE(kFireSound, kFireSoundLoops);
 }
@@ -107,11 +111,13 @@ void w_c_fire_pit2::st10FadeIn() {
 }
 
 void w_c_fire_pit2::StartFireAnimation() {
-  flame_frames::start(*this, [this]() -> const flame_frames::Sprites& {
-    return isNight ? spritesnight : sprites;
-  }, 6);
+  flame_frames::start(
+      *this, [this]() -> const flame_frames::Sprites& { return isNight ? spritesnight : sprites; },
+      6);
 }
 
-void w_c_fire_pit2::StopFireAnimation() { flame_frames::stop(*this); }
+void w_c_fire_pit2::StopFireAnimation() {
+  flame_frames::stop(*this);
+}
 
 }  // namespace game

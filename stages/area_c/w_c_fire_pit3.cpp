@@ -23,7 +23,8 @@ const Dish kDishes[] = {
     {"item_meat_fry_pan", &w_c_fire_pit3::meat_fry_pan, true, "STAGE6_ステーキ調理開始"},
     {"item_hamaguri_water_hangou", &w_c_fire_pit3::hamaguri_water_hangou, true,
      "STAGE6_はまぐり調理開始"},
-    {"item_salmon_gas_burner2", &w_c_fire_pit3::salmon_gas_burner2, true, "STAGE6_サーモン調理開始"},
+    {"item_salmon_gas_burner2", &w_c_fire_pit3::salmon_gas_burner2, true,
+     "STAGE6_サーモン調理開始"},
     {"item_cold_water", &w_c_fire_pit3::hot_water, false, "STAGE7_飯盒設置"},
 };
 }  // namespace

@@ -21,7 +21,9 @@ void w_c_fire_pit4::describe(eng::ClassBuilder<w_c_fire_pit4>& c) {
       .op("StopFireAnimation", &w_c_fire_pit4::StopFireAnimation);
 }
 
-std::vector<ObjectScript::Tap> w_c_fire_pit4::taps() { return {{"atari", [this] { Check(); }}}; }
+std::vector<ObjectScript::Tap> w_c_fire_pit4::taps() {
+  return {{"atari", [this] { Check(); }}};
+}
 
 void w_c_fire_pit4::Check() {
   if (!selected_is(kWood)) {
@@ -59,9 +61,12 @@ void w_c_fire_pit4::FirePit4_FadeOut() {
 }
 
 void w_c_fire_pit4::StartFireAnimation() {
-  flame_frames::start(*this, [this]() -> const flame_frames::Sprites& { return sprites; }, 6);
+  flame_frames::start(
+      *this, [this]() -> const flame_frames::Sprites& { return sprites; }, 6);
 }
 
-void w_c_fire_pit4::StopFireAnimation() { flame_frames::stop(*this); }
+void w_c_fire_pit4::StopFireAnimation() {
+  flame_frames::stop(*this);
+}
 
 }  // namespace game

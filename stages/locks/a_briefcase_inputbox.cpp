@@ -7,8 +7,11 @@
 namespace game {
 
 const CodeLock::Rule& a_briefcase_inputbox::rule() const {
-  static const Rule kRule{"item_memo_shink", "AVAILABLE", {2, 0, 1, 1, 2},
-                          {"st8_Blue", "st8_Red", "st8_Yellow"}, InputBox::SE_TYPE::PANEL};
+  static const Rule kRule{"item_memo_shink",
+                          "AVAILABLE",
+                          {2, 0, 1, 1, 2},
+                          {"st8_Blue", "st8_Red", "st8_Yellow"},
+                          InputBox::SE_TYPE::PANEL};
   return kRule;
 }
 

@@ -13,7 +13,9 @@ void w_c_tent_entrance_key_inputbox::describe(
 }
 
 const CodeLock::Rule& w_c_tent_entrance_key_inputbox::rule() const {
-  static const Rule kRule{"item_tablet", "AVAILABLE", {0, 3, 2, 1},
+  static const Rule kRule{"item_tablet",
+                          "AVAILABLE",
+                          {0, 3, 2, 1},
                           {"st11_1", "st11_2", "st11_3", "st11_4", "st11_5"},
                           InputBox::SE_TYPE::PANEL};
   return kRule;
@@ -53,8 +55,8 @@ void w_c_accessory_box_inputbox::_Inputbox_success() {
 }
 
 const CodeLock::Rule& w_c_cooler_box_inputbox::rule() const {
-  static const Rule kRule{"item_detergent", "AVAILABLE", {1, 1, 0, 1, 0}, {},
-                          InputBox::SE_TYPE::PANEL};
+  static const Rule kRule{
+      "item_detergent", "AVAILABLE", {1, 1, 0, 1, 0}, {}, InputBox::SE_TYPE::PANEL};
   return kRule;
 }
 

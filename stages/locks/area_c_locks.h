@@ -3,8 +3,8 @@
 // open) and the cooler box.
 #pragma once
 
-#include "stages/locks/code_lock.h"
 #include "runtime/objects/item_common.h"
+#include "stages/locks/code_lock.h"
 
 namespace game {
 

@@ -10,7 +10,9 @@
 
 namespace game {
 
-void CodeLock::setConditions() { conditions.Add(rule().key, rule().state); }
+void CodeLock::setConditions() {
+  conditions.Add(rule().key, rule().state);
+}
 
 void CodeLock::_Inputbox_setup_complete() {
   auto* panel = get_component<InputBox>();
@@ -23,24 +25,26 @@ void CodeLock::_Inputbox_setup_complete() {
               panel->AddressSprites.begin());
   eng::Ref<InputBox> target(panel);
   for (size_t slot = 0; slot < r.symbol_keys.size(); ++slot) {
-    engine().service<eng::Sprites>().load_async(r.symbol_keys[slot],
-                                                [target, slot](eng::SpritePtr sprite) {
-      // A failed load leaves its slot empty: the positions wrap earlier.
-      if (!target || !sprite || slot >= target->AddressSprites.size()) return;
-      target->AddressSprites[slot] = std::move(sprite);
-    });
+    engine().service<eng::Sprites>().load_async(
+        r.symbol_keys[slot], [target, slot](eng::SpritePtr sprite) {
+          // A failed load leaves its slot empty: the positions wrap earlier.
+          if (!target || !sprite || slot >= target->AddressSprites.size()) return;
+          target->AddressSprites[slot] = std::move(sprite);
+        });
   }
   if (r.sound) panel->se_type = *r.sound;
 }
 
-void CodeLock::play_open_sound() { MainController::PlaySE_mokuzai_open(engine()); }
+void CodeLock::play_open_sound() {
+  MainController::PlaySE_mokuzai_open(engine());
+}
 
 eng::SceneObject* CodeLock::page_object(WinType area, const std::string& path) {
   eng::SceneObject* page = object_scripts::screen_from_settings(screenController.get(), area);
   eng::SceneObject* found = page ? page->find(path) : nullptr;
   if (!found) {
-    log().error(std::string(class_name()) + ": no object page " + object_scripts::area_letter(area) +
-                "/" + path);
+    log().error(std::string(class_name()) + ": no object page " +
+                object_scripts::area_letter(area) + "/" + path);
   }
   return found;
 }

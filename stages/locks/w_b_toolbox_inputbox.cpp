@@ -7,8 +7,8 @@
 namespace game {
 
 const CodeLock::Rule& w_b_toolbox_inputbox::rule() const {
-  static const Rule kRule{"item_car_key2", "USED", {0, 1, 2, 2, 1, 0}, {"TBK1", "TBK2", "TBK3"},
-                          std::nullopt};
+  static const Rule kRule{
+      "item_car_key2", "USED", {0, 1, 2, 2, 1, 0}, {"TBK1", "TBK2", "TBK3"}, std::nullopt};
   return kRule;
 }
 

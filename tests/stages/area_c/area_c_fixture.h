@@ -12,12 +12,12 @@ namespace areac {
 
 // Stand-ins for the stage scripts not written yet: the director takes a stage's number only
 // when its script attaches. The stage-6 one carries the cooking count.
-#define AREAC_STAGE(Name)                                      \
-  class Name : public eng::Behaviour {                         \
-    ENGINE_CLASS(Name, eng::Behaviour)                         \
-                                                               \
-   public:                                                     \
-    static void describe(eng::ClassBuilder<Name>&) {}          \
+#define AREAC_STAGE(Name)                             \
+  class Name : public eng::Behaviour {                \
+    ENGINE_CLASS(Name, eng::Behaviour)                \
+                                                      \
+   public:                                            \
+    static void describe(eng::ClassBuilder<Name>&) {} \
   };
 AREAC_STAGE(Stage7)
 AREAC_STAGE(Stage8)
@@ -32,7 +32,9 @@ class Stage6 : public eng::Behaviour {
   ENGINE_CLASS(Stage6, eng::Behaviour)
 
  public:
-  static void describe(eng::ClassBuilder<Stage6>& c) { c.property("CookCount", &Stage6::CookCount); }
+  static void describe(eng::ClassBuilder<Stage6>& c) {
+    c.property("CookCount", &Stage6::CookCount);
+  }
   int CookCount = 0;
 };
 
@@ -68,7 +70,9 @@ class AreaCTest : public stagescripts::StageScriptTest {
       return root && root->AllowExecInit;
     };
     director = component<game::GameController>("Controller/GameController");
-    auto attached = [this, stage, ready] { return ready() && director && director->StageNo == stage; };
+    auto attached = [this, stage, ready] {
+      return ready() && director && director->StageNo == stage;
+    };
     for (int i = 0; i < 400 && !attached(); ++i) frame();
     ASSERT_TRUE(attached());
     // The restore gates open on the frames after.

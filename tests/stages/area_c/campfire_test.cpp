@@ -14,7 +14,9 @@ namespace {
 
 class CampfireTest : public AreaCTest {
  protected:
-  game::c_fire_pit* pit() { return component<game::c_fire_pit>(std::string(kPage) + "/c_fire_pit"); }
+  game::c_fire_pit* pit() {
+    return component<game::c_fire_pit>(std::string(kPage) + "/c_fire_pit");
+  }
 };
 
 TEST_F(CampfireTest, FlagsChooseTheWindowByStage) {
@@ -94,6 +96,15 @@ TEST_F(CampfireTest, Stage10WeakFireCrossFade) {
   EXPECT_TRUE(logged("st10FadeIn"));
   EXPECT_NEAR(component<eng::Image>(strong)->color.a, 0.0f, 0.02f);
   EXPECT_NEAR(component<eng::Image>(strong + "/w_c_fire_pit4")->color.a, 1.0f, 0.02f);
+
+  // Closed while the weak fire shows, and shown again: the weak fire is still up.
+  upwin->pop();
+  frames(30);
+  EXPECT_TRUE(logged("OnHidden"));
+  upwin->push("w_c_fire_pit2");
+  frames(40);
+  EXPECT_TRUE(weak->isShow);
+  EXPECT_TRUE(shown(strong + "/w_c_fire_pit4"));
 
   // Without wood the fire stays weak.
   click(strong + "/w_c_fire_pit4/atari");

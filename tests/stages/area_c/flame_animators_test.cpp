@@ -1,11 +1,12 @@
 // The flame and lamp animators on a bare engine with a stepped clock.
+#include "stages/area_c/flame_animators.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/sprites.h"
 #include "engine/ui/image.h"
 #include "frontend/register_frontend.h"
 #include "runtime/register_runtime.h"
-#include "stages/area_c/flame_animators.h"
 #include "stages/area_c/w_c_fire_pit2.h"
 #include "stages/register_stages.h"
 #include "tests/support/engine_fixture.h"
@@ -19,9 +20,11 @@ class FlameTest : public testsupport::EngineTest {
     game::register_runtime_classes(engine.registry());
     game::register_stages_classes(engine.registry());
     game::register_frontend_classes(engine.registry());
-    for (int i = 0; i < 6; ++i) frames_.push_back(engine.service<eng::Sprites>().sprite("f" + std::to_string(i)));
+    for (int i = 0; i < 6; ++i)
+      frames_.push_back(engine.service<eng::Sprites>().sprite("f" + std::to_string(i)));
     night_ = {engine.service<eng::Sprites>().sprite("n0")};
-    for (int i = 1; i < 6; ++i) night_.push_back(engine.service<eng::Sprites>().sprite("n" + std::to_string(i)));
+    for (int i = 1; i < 6; ++i)
+      night_.push_back(engine.service<eng::Sprites>().sprite("n" + std::to_string(i)));
   }
   template <typename T>
   T& make() {
