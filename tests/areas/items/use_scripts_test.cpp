@@ -55,10 +55,6 @@ TEST_P(UseScriptsTest, AnyOtherSelectionOrNoneChangesNothing) {
   EXPECT_EQ(carried(c.result), nullptr);
 }
 
-Lines both_halves() {
-  return {"item_water_hangou=AVAILABLE", "item_water_hangou=USED", "item_hamaguri_hangou=AVAILABLE",
-          "item_hamaguri_hangou=USED"};
-}
 Lines concat(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -146,7 +142,6 @@ TEST_F(ItemScriptsTest, TheClamDishLeavesBothHalvesUsed) {
   tap_view("item_water");
   EXPECT_EQ(state("item_water_hangou"), "USED");
   EXPECT_EQ(state("item_hamaguri_hangou"), "USED");
-  (void)both_halves;
 }
 
 TEST_F(ItemScriptsTest, ColdWaterTakesNothing) {
