@@ -43,9 +43,11 @@ TEST_P(UseScriptsTest, AnyOtherSelectionOrNoneChangesNothing) {
   open_with(c.view, {c.view, c.partner, "item_rebar"}, "item_rebar");
   tap_view(c.view);
   frame();
-  tap(carried("item_rebar"));  // deselects
+  EXPECT_TRUE(writes().empty());
+  // The selected icon tapped twice: zoomed, then idle, so nothing is selected.
   tap(carried("item_rebar"));
   tap(carried("item_rebar"));
+  ASSERT_EQ(focus(), "none");
   engine.log().clear_capture();
   tap_view(c.view);
   frame();
