@@ -116,7 +116,7 @@ TEST_F(PickupsTest, TentFindsHideTheirPictureOnTheTentPage) {
   frame();
   EXPECT_TRUE(pick_up(book));
   EXPECT_FALSE(shown("page G/g_bag/book_obj"));
-  EXPECT_EQ(carried("item_book") != nullptr, true);
+  EXPECT_NE(carried("item_book"), nullptr);
 }
 
 TEST_F(PickupsTest, SecondPicturesGoWithTheirPickUps) {
@@ -146,7 +146,6 @@ TEST_F(PickupsTest, StandAlonePickUpsGiveTheirItemOnTheirButton) {
   at("page E/item_detergent/atari");
   detergent.add_component<game::get_item_detergent>();
   frame();
-  engine.active_injector();
   EXPECT_EQ(detergent.get_component<eng::Button>(), nullptr);
   ASSERT_NE(firewood.get_component<eng::Button>(), nullptr);
   click(firewood);

@@ -43,9 +43,11 @@ TEST_P(UseScriptsTest, AnyOtherSelectionOrNoneChangesNothing) {
   open_with(c.view, {c.view, c.partner, "item_rebar"}, "item_rebar");
   tap_view(c.view);
   frame();
-  tap(carried("item_rebar"));  // deselects
+  EXPECT_TRUE(writes().empty());
+  // The selected icon tapped twice: zoomed, then idle, so nothing is selected.
   tap(carried("item_rebar"));
   tap(carried("item_rebar"));
+  ASSERT_EQ(focus(), "none");
   engine.log().clear_capture();
   tap_view(c.view);
   frame();
@@ -55,10 +57,6 @@ TEST_P(UseScriptsTest, AnyOtherSelectionOrNoneChangesNothing) {
   EXPECT_EQ(carried(c.result), nullptr);
 }
 
-Lines both_halves() {
-  return {"item_water_hangou=AVAILABLE", "item_water_hangou=USED", "item_hamaguri_hangou=AVAILABLE",
-          "item_hamaguri_hangou=USED"};
-}
 Lines concat(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -146,7 +144,6 @@ TEST_F(ItemScriptsTest, TheClamDishLeavesBothHalvesUsed) {
   tap_view("item_water");
   EXPECT_EQ(state("item_water_hangou"), "USED");
   EXPECT_EQ(state("item_hamaguri_hangou"), "USED");
-  (void)both_halves;
 }
 
 TEST_F(ItemScriptsTest, ColdWaterTakesNothing) {
