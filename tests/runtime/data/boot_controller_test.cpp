@@ -315,6 +315,29 @@ TEST_F(BootTest, ProcessKilledInTheMiddleOfTheImportIsRedoneByTheNextLaunch) {
   expect_imported_once(next);
 }
 
+TEST_F(BootTest, ProcessKilledAfterTheCommitBeforeThePreferenceIsSavedKeepsTheImport) {
+  constexpr int kKilled = 43;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The rows and the import record are committed; the process dies inside the preference save.
+    Launch launch(temp.path(), &sheets);
+    launch.engine.service<eng::Preferences>().set_before_rename_hook([] { _exit(kKilled); });
+    launch.frames_to_title();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), kKilled);
+  EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "<none>");
+  Launch next(temp.path(), &sheets);
+  EXPECT_EQ(next.frames_to_title(), 1);
+  EXPECT_FALSE(next.logged("Table 作成"));
+  EXPECT_TRUE(next.logged("the game database holds a complete import: CREATETABLE written again"));
+  expect_imported_once(next);
+}
+
 TEST_F(BootTest, ShippedSheetsImportCompletely) {
   Sheets shipped = testsupport::sheets_in(testsupport::content_sheets_dir());
   Launch launch(temp.path(), &shipped);
