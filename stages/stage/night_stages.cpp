@@ -13,6 +13,8 @@
 #include "runtime/stage/controllers/upitem_controller.h"
 #include "runtime/stage/controllers/upwin_controller.h"
 #include "runtime/stage/fade/fade_manager.h"
+#include "stages/area_b/w_item_tablet.h"
+#include "stages/area_c/w_c_fire_pit2.h"
 
 namespace game {
 
@@ -124,7 +126,7 @@ void Stage10::describe(eng::ClassBuilder<Stage10>& c) {
 
 void Stage10::start() {
   FirePit2Obj = object_scripts::reference_window(upwinController.get(), WinType::C, "w_c_fire_pit2");
-  FirePit = script_of(FirePit2Obj.get(), "w_c_fire_pit2");
+  FirePit = FirePit2Obj ? FirePit2Obj->get_component<w_c_fire_pit2>() : nullptr;
   if (!FirePit) log().error("Stage10: no w_c_fire_pit2 in WinC");
 }
 
@@ -136,7 +138,7 @@ void Stage10::st10Start() {
 }
 
 void Stage10::st10Fadeout() {
-  if (FirePit) eng::call(FirePit, "st10FadeOut");
+  if (FirePit) FirePit->st10FadeOut();
 }
 
 // ---- stage 11
@@ -161,10 +163,8 @@ void Stage11::start() {
 void Stage11::powerOn() {
   eng::SceneObject* tablet = TabletObj.get();
   eng::Image* image = tablet ? tablet->get_component<eng::Image>() : nullptr;
-  eng::Component* script = script_of(tablet, "w_item_tablet");
-  if (!image || !script) return;
-  eng::CallResult sprite = eng::read_property(*script, "PowerOnSprite");
-  if (auto picture = sprite.value.as<eng::SpritePtr>()) image->sprite = *picture;
+  auto* script = tablet ? tablet->get_component<w_item_tablet>() : nullptr;
+  if (image && script) image->sprite = script->PowerOnSprite;
 }
 
 void Stage11::getTablet() {

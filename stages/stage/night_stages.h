@@ -19,6 +19,7 @@ class SerifController;
 class UpitemController;
 class UpwinController;
 class myFade;
+class w_c_fire_pit2;
 
 // Stage 7: the campfire's second look (the net on the fire) from the first frame.
 class Stage7 : public eng::Behaviour, public StageMessages<Stage7> {
@@ -74,7 +75,7 @@ class Stage10 : public eng::Behaviour, public StageMessages<Stage10> {
   eng::Ref<GameController> gameController;
   // Found at the first frame: the window "w_c_fire_pit2" of "WinC" and its script.
   eng::Ref<eng::SceneObject> FirePit2Obj;
-  eng::Ref<eng::Component> FirePit;
+  eng::Ref<w_c_fire_pit2> FirePit;
   void ScreenOffset();
   void st10Start();
   void st10Fadeout();

@@ -3,19 +3,17 @@
 
 #include <deque>
 
-#include "engine/reflect/dispatch.h"
 #include "frontend/ui/my_fade.h"
 #include "runtime/objects/object_script_helpers.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/item_controller.h"
 #include "runtime/stage/controllers/serif_controller.h"
 #include "runtime/stage/controllers/upwin_controller.h"
+#include "stages/area_c/w_c_fire_pit3.h"
 
 namespace game {
 
 namespace {
-
-constexpr const char* kCookingWindowClass = "w_c_fire_pit3";
 
 // Every occurrence of `from` in `text` replaced by `to`.
 std::string replace_all(std::string text, const std::string& from, const std::string& to) {
@@ -82,10 +80,12 @@ void Stage6::SerifShowBeginrow() {
   serifController->WriteQueue(std::move(replaced));
 }
 
-void Stage6::CookBacon() { cook({"bacon_sandmaker", "item_cooked_bacon"}); }
-void Stage6::CookMeat() { cook({"meat_fry_pan", "item_cooked_meat"}); }
-void Stage6::CookSalmon() { cook({"salmon_gas_burner2", "item_cooked_salmon"}); }
-void Stage6::CookHamaguri() { cook({"hamaguri_water_hangou", "item_cooked_hamaguri"}); }
+void Stage6::CookBacon() { cook({&w_c_fire_pit3::bacon_sandmaker, "item_cooked_bacon"}); }
+void Stage6::CookMeat() { cook({&w_c_fire_pit3::meat_fry_pan, "item_cooked_meat"}); }
+void Stage6::CookSalmon() { cook({&w_c_fire_pit3::salmon_gas_burner2, "item_cooked_salmon"}); }
+void Stage6::CookHamaguri() {
+  cook({&w_c_fire_pit3::hamaguri_water_hangou, "item_cooked_hamaguri"});
+}
 
 void Stage6::cook(const Dish& dish) {
   if (DenyScreen) DenyScreen->set_active(true);
@@ -143,12 +143,10 @@ void Stage6::finish_cooking(const Dish& dish) {
 void Stage6::hide_dish_on(eng::SceneObject* holder, const Dish& dish) {
   if (!holder) return;
   for (const auto& child : holder->children()) {
-    for (const auto& component : child->components()) {
-      if (!component->class_info().is_a(kCookingWindowClass)) continue;
-      eng::CallResult read = eng::read_property(*component, dish.dish_property);
-      if (auto object = read.value.as<eng::Ref<eng::SceneObject>>(); object && *object)
-        (*object)->set_active(false);
-    }
+    auto* window = child->get_component<w_c_fire_pit3>();
+    if (!window) continue;
+    if (eng::SceneObject* dish_object = (window->*dish.dish_object).get())
+      dish_object->set_active(false);
   }
 }
 

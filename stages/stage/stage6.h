@@ -17,6 +17,7 @@ class ItemController;
 class SerifController;
 class UpwinController;
 class myFade;
+class w_c_fire_pit3;
 
 class Stage6 : public eng::Behaviour, public StageMessages<Stage6> {
   ENGINE_CLASS(Stage6, eng::Behaviour)
@@ -65,9 +66,9 @@ class Stage6 : public eng::Behaviour, public StageMessages<Stage6> {
   void start() override;
 
  private:
-  // One dish: the cooking window's property naming the dish object, and the cooked item.
+  // One dish: the cooking window's dish object, and the cooked item.
   struct Dish {
-    const char* dish_property;
+    eng::Ref<eng::SceneObject> w_c_fire_pit3::*dish_object;
     const char* cooked_item;
   };
   void cook(const Dish& dish);

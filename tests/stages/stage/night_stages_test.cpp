@@ -6,34 +6,15 @@
 #include "engine/assets/sprites.h"
 #include "frontend/ui/my_fade.h"
 #include "runtime/data/query_manager.h"
+#include "stages/area_b/w_item_tablet.h"
+#include "stages/area_c/w_c_fire_pit2.h"
 #include "stages/stage/night_stages.h"
 #include "tests/stages/stage/stage_scripts_fixture.h"
 
 namespace stagescripts {
 namespace {
 
-// Stand-ins for the scripts the night stages call by name.
-class w_c_fire_pit2 : public eng::Behaviour {
-  ENGINE_CLASS(w_c_fire_pit2, eng::Behaviour)
-
- public:
-  static void describe(eng::ClassBuilder<w_c_fire_pit2>& c) {
-    c.op("st10FadeOut", &w_c_fire_pit2::st10FadeOut);
-  }
-  void st10FadeOut() { ++fade_outs; }
-  int fade_outs = 0;
-};
-
-class w_item_tablet : public eng::Behaviour {
-  ENGINE_CLASS(w_item_tablet, eng::Behaviour)
-
- public:
-  static void describe(eng::ClassBuilder<w_item_tablet>& c) {
-    c.property("PowerOnSprite", &w_item_tablet::PowerOnSprite);
-  }
-  eng::SpritePtr PowerOnSprite;
-};
-
+// Stands in for the tent's colour candle, which stage 13 lights by name.
 class w_g_color_candle : public eng::Behaviour {
   ENGINE_CLASS(w_g_color_candle, eng::Behaviour)
 
@@ -48,8 +29,6 @@ class w_g_color_candle : public eng::Behaviour {
 class NightStageTest : public StageScriptTest {
  protected:
   NightStageTest() {
-    engine.registry().replace<w_c_fire_pit2>();
-    engine.registry().replace<w_item_tablet>();
     engine.registry().replace<w_g_color_candle>();
   }
   // A window in an area's group, as the area content brings it (the scene may already hold it).
@@ -102,37 +81,27 @@ TEST_F(NightStageTest, StageNineGoesToTheCarAndToTheBoardUnderAFade) {
 }
 
 TEST_F(NightStageTest, StageTenWeakensTheFireItFoundAtItsFirstFrame) {
-  w_c_fire_pit2* script = nullptr;
-  start(10, [&] {
-    eng::SceneObject& fire = window("WinC", "w_c_fire_pit2");
-    script = fire.get_component<w_c_fire_pit2>();
-    if (!script) script = &fire.add_component<w_c_fire_pit2>();
-  });
+  start(10);
+  auto* stage = dynamic_cast<game::Stage10*>(script);
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->FirePit.get(),
+            component<game::w_c_fire_pit2>("UPWindow/UpWindow/Hiddens/WinC/w_c_fire_pit2"));
   show_area("C");
   send("st10Start");
   frame();
   EXPECT_TRUE(shown("UPWindow/UpWindow/Show/w_c_fire_pit2"));
   EXPECT_TRUE(dialogue_shows("火变小了。"));
   send("st10Fadeout");
-  EXPECT_EQ(script->fade_outs, 1);
+  EXPECT_FALSE(logged("Stage10: no w_c_fire_pit2 in WinC"));
 }
 
 TEST_F(NightStageTest, StageElevenPowersAndTakesTheTablet) {
-  eng::SceneObject* tablet = nullptr;
-  start(11, [&] {
-    eng::SceneObject& door = window("WinB", "w_b_car_door");
-    tablet = door.find_child("item_tablet");
-    if (!tablet) tablet = &engine.create_object("item_tablet", &door);
-    if (!tablet->get_component<eng::Image>()) tablet->add_component<eng::Image>();
-    auto* script = tablet->get_component<w_item_tablet>();
-    if (!script) script = &tablet->add_component<w_item_tablet>();
-    script->PowerOnSprite = engine.service<eng::Sprites>().sprite("tablet_on");
-    if (!find("UI/Itembox/Hiddenbox/item_tablet")) {
-      auto& icon = engine.create_object("item_tablet", find("UI/Itembox/Hiddenbox"));
-      icon.add_component<eng::Image>();
-      icon.add_component<eng::Button>();
-    }
-  });
+  start(11);
+  eng::SceneObject* tablet = find("UPWindow/UpWindow/Hiddens/WinB/w_b_car_door/item_tablet");
+  ASSERT_NE(tablet, nullptr);
+  auto* power = tablet->get_component<game::w_item_tablet>();
+  ASSERT_NE(power, nullptr);
+  power->PowerOnSprite = engine.service<eng::Sprites>().sprite("tablet_on");
   eng::Ref<eng::SceneObject> kept(tablet);
   send("powerOn");
   EXPECT_EQ(tablet->get_component<eng::Image>()->sprite->name, "tablet_on");

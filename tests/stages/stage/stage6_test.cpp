@@ -4,39 +4,31 @@
 
 #include "frontend/ui/my_fade.h"
 #include "runtime/stage/controllers/serif_controller.h"
+#include "stages/area_c/w_c_fire_pit3.h"
 #include "stages/stage/stage6.h"
 #include "tests/stages/stage/stage_scripts_fixture.h"
 
 namespace stagescripts {
 namespace {
 
-// Stands in for the cooking window's script, which names the dishes on the net.
-class w_c_fire_pit3 : public eng::Behaviour {
-  ENGINE_CLASS(w_c_fire_pit3, eng::Behaviour)
-
- public:
-  static void describe(eng::ClassBuilder<w_c_fire_pit3>& c) {
-    c.property("bacon_sandmaker", &w_c_fire_pit3::bacon_sandmaker);
-  }
-  eng::Ref<eng::SceneObject> bacon_sandmaker;
-};
-
 class Stage6Test : public StageScriptTest {
  protected:
   void SetUp() override {
-    engine.registry().replace<w_c_fire_pit3>();
     start(6);
     stage = dynamic_cast<game::Stage6*>(script);
     ASSERT_NE(stage, nullptr);
   }
-  // The cooking window parked in WinC with its dish on the net.
+  // The shipped cooking window, parked in WinC, with the bacon on the net.
   eng::SceneObject& cooking_window() {
-    auto& window = engine.create_object("w_c_fire_pit3", find("UPWindow/UpWindow/Hiddens/WinC"));
-    auto& dish = engine.create_object("bacon_sandmaker", &window);
-    window.add_component<w_c_fire_pit3>().bacon_sandmaker = &dish;
-    return dish;
+    auto* window = component<game::w_c_fire_pit3>("UPWindow/UpWindow/Hiddens/WinC/w_c_fire_pit3");
+    EXPECT_NE(window, nullptr);
+    eng::SceneObject* dish = window ? window->bacon_sandmaker.get() : nullptr;
+    EXPECT_NE(dish, nullptr);
+    dish->set_active(true);
+    return *dish;
   }
   void add_icon(const std::string& id) {
+    if (find("UI/Itembox/Hiddenbox/" + id)) return;
     auto& icon = engine.create_object(id, find("UI/Itembox/Hiddenbox"));
     icon.add_component<eng::Image>();
     icon.add_component<eng::Button>();
