@@ -85,6 +85,7 @@ TEST_F(AreaATest, TheRebarTurnsTheLeverWhileAllInputIsHeld) {
   auto* trank = find(page("a_trunk_open/a_trank"));
   ASSERT_NE(trank, nullptr);
   find(page("a_trunk_open"))->set_active(true);
+  upwin->setCurrentScreen("A");  // the player stands behind the car
   frame();
   ASSERT_TRUE(click(page("a_trunk_open/a_trank")));
   frame();

@@ -75,6 +75,11 @@ class AreaScriptTest : public stagescripts::StageScriptTest {
     upwin = component<game::UpwinController>("Controller/UpwinController");
     items = component<game::ItemController>("Controller/ItemController");
     ASSERT_EQ(director->StageNo, stage);
+    // The tent stages start in the tent; these tests look at the front areas.
+    if (pager->currentSection != 0) {
+      pager->ScrollSnapReload(0);
+      frames(2);
+    }
   }
 
   // Opens the window `name` of area `letter` on the window stack, as a tap there would.

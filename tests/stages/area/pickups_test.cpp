@@ -72,8 +72,12 @@ TEST_F(PickupsTest, TheMachinePartsHideTheirPictureOnTheTableAndTheHammerUsesThe
   start(4);
   frames(5);
   eng::SceneObject& c = *find("UI/Screen/Content/C");
-  auto& table2 = engine.create_object("c_table2", &c);
-  auto& picture = engine.create_object("machine_parts_obj", &table2);
+  // The front area's second table, as its content brings it.
+  eng::SceneObject* shipped = c.find_child("c_table2");
+  auto& table2 = shipped ? *shipped : engine.create_object("c_table2", &c);
+  eng::SceneObject* shipped_picture = table2.find_child("machine_parts_obj");
+  auto& picture = shipped_picture ? *shipped_picture : engine.create_object("machine_parts_obj", &table2);
+  picture.set_active(true);
   auto& parts = engine.create_object("item_machine_parts", &c);
   auto& script = parts.add_component<game::get_item_machine_parts>();
   frame();

@@ -10,54 +10,13 @@
 
 namespace areac {
 
-// Stand-ins for the stage scripts not written yet: the director takes a stage's number only
-// when its script attaches. The stage-6 one carries the cooking count.
-#define AREAC_STAGE(Name)                             \
-  class Name : public eng::Behaviour {                \
-    ENGINE_CLASS(Name, eng::Behaviour)                \
-                                                      \
-   public:                                            \
-    static void describe(eng::ClassBuilder<Name>&) {} \
-  };
-AREAC_STAGE(Stage7)
-AREAC_STAGE(Stage8)
-AREAC_STAGE(Stage9)
-AREAC_STAGE(Stage10)
-AREAC_STAGE(Stage11)
-AREAC_STAGE(Stage12)
-AREAC_STAGE(Stage13)
-#undef AREAC_STAGE
-
-class Stage6 : public eng::Behaviour {
-  ENGINE_CLASS(Stage6, eng::Behaviour)
-
- public:
-  static void describe(eng::ClassBuilder<Stage6>& c) {
-    c.property("CookCount", &Stage6::CookCount);
-  }
-  int CookCount = 0;
-};
-
 class AreaCTest : public stagescripts::StageScriptTest {
  protected:
-  AreaCTest() {
-    auto& registry = engine.registry();
-    if (registry.find("Stage6")) return;
-    registry.add<Stage6>();
-    registry.add<Stage7>();
-    registry.add<Stage8>();
-    registry.add<Stage9>();
-    registry.add<Stage10>();
-    registry.add<Stage11>();
-    registry.add<Stage12>();
-    registry.add<Stage13>();
-  }
-
   static constexpr const char* kPage = "UI/Screen/Content/C";
   static constexpr const char* kWinC = "UPWindow/UpWindow/Hiddens/WinC";
   static constexpr const char* kShow = "UPWindow/UpWindow/Show";
 
-  // Loads the scene for `stage` (with or without a stage script) and steps until the restores
+  // Loads the scene for `stage` and steps until the restores
   // of the object scripts have run.
   void open_stage(int stage) {
     auto* holder = engine.find_component<game::StageManager>();
@@ -80,6 +39,11 @@ class AreaCTest : public stagescripts::StageScriptTest {
     pager = component<game::ScreenController>("Controller/ScreenController");
     upwin = component<game::UpwinController>("Controller/UpwinController");
     items = component<game::ItemController>("Controller/ItemController");
+    // The tent stages start in the tent; these tests look at the front area.
+    if (pager && pager->currentSection != 0) {
+      pager->ScrollSnapReload(0);
+      frames(2);
+    }
   }
 
   // Opens a window of area C as a tap on its opener would.

@@ -7,6 +7,7 @@
 #include "stages/area_c/w_c_fire_pit2.h"
 #include "stages/area_c/w_c_fire_pit3.h"
 #include "stages/area_c/w_c_fire_pit4.h"
+#include "stages/stage/stage6.h"
 #include "tests/stages/area_c/area_c_fixture.h"
 
 namespace areac {
@@ -24,11 +25,14 @@ TEST_F(CampfireTest, FlagsChooseTheWindowByStage) {
     int stage;
     bool fire, fire2;
     const char* window;
+    bool hot_water;
   };
-  const Case cases[] = {{1, false, false, "w_c_fire_pit"},  {4, false, false, "w_c_fire_pit"},
-                        {5, true, false, "w_c_fire_pit2"},  {7, true, false, "w_c_fire_pit2"},
-                        {8, false, true, "w_c_fire_pit3"},  {9, false, true, "w_c_fire_pit3"},
-                        {10, true, false, "w_c_fire_pit2"}, {13, true, false, "w_c_fire_pit2"}};
+  // Stage 7's script lays the net on the fire at its first frame; the pot stands there from 8.
+  const Case cases[] = {
+      {1, false, false, "w_c_fire_pit", false},  {4, false, false, "w_c_fire_pit", false},
+      {5, true, false, "w_c_fire_pit2", false},  {7, true, true, "w_c_fire_pit3", false},
+      {8, false, true, "w_c_fire_pit3", true},   {9, false, true, "w_c_fire_pit3", true},
+      {10, true, false, "w_c_fire_pit2", false}, {13, true, false, "w_c_fire_pit2", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
     open_stage(c.stage);
@@ -36,7 +40,7 @@ TEST_F(CampfireTest, FlagsChooseTheWindowByStage) {
     EXPECT_EQ(pit()->isFire, c.fire);
     EXPECT_EQ(pit()->isFire2, c.fire2);
     EXPECT_EQ(pit()->window_for_tap(), c.window);
-    EXPECT_EQ(shown(std::string(kPage) + "/c_fire_pit/hot_water"), c.fire2);
+    EXPECT_EQ(shown(std::string(kPage) + "/c_fire_pit/hot_water"), c.hot_water);
   }
   // The net laid on a burning fire: cooking from then on.
   pit()->Fire2();
@@ -124,8 +128,9 @@ TEST_F(CampfireTest, Stage10WeakFireCrossFade) {
 
 TEST_F(CampfireTest, DishesRaiseTheCookCountColdWaterDoesNot) {
   open_stage(6);
-  auto* attached = game_object()->get_component<Stage6>();
-  auto& counter = attached ? *attached : game_object()->add_component<Stage6>();
+  auto* attached = game_object()->get_component<game::Stage6>();
+  ASSERT_NE(attached, nullptr);
+  auto& counter = *attached;
   open_window("w_c_fire_pit3");
   const std::string cooking = std::string(kShow) + "/w_c_fire_pit3";
   struct Case {
