@@ -35,6 +35,7 @@ void AudioSource::play() {
   position_ = 0;
   loops_ = 0;
   paused_ = false;
+  held_ = false;
   playing_ = clip != nullptr;
   if (!playing_) return;
   sent_volume_ = output_volume();
@@ -46,19 +47,20 @@ void AudioSource::stop() {
   if (playing_) system().output().stop(instance_id());
   playing_ = false;
   paused_ = false;
+  held_ = false;
   position_ = 0;
 }
 
 void AudioSource::pause() {
   if (!playing_ || paused_) return;
   paused_ = true;
-  system().output().pause(instance_id());
+  if (!held_) system().output().pause(instance_id());
 }
 
 void AudioSource::unpause() {
   if (!playing_ || !paused_) return;
   paused_ = false;
-  system().output().resume(instance_id());
+  if (!held_) system().output().resume(instance_id());
 }
 
 void AudioSource::set_time(double seconds) {
@@ -68,6 +70,12 @@ void AudioSource::set_time(double seconds) {
 
 void AudioSource::advance(double dt) {
   if (!is_playing()) return;
+  // The output cannot change speed; a pitch of 0 (a game paused for an advert) holds the voice.
+  if (const bool hold = pitch <= 0; hold != held_) {
+    held_ = hold;
+    if (hold) system().output().pause(instance_id());
+    else system().output().resume(instance_id());
+  }
   if (float v = output_volume(); v != sent_volume_) {
     sent_volume_ = v;
     system().output().set_volume(instance_id(), v);

@@ -57,6 +57,8 @@ class AudioSource : public Component {
 
   bool playing_ = false;
   bool paused_ = false;
+  // Held in the output while the pitch is 0: the play position stands still, so must the sound.
+  bool held_ = false;
   double position_ = 0;
   int loops_ = 0;
   float sent_volume_ = -1;

@@ -1,6 +1,8 @@
 // Sound service.
 #include "frontend/sound/sound_manager.h"
 
+#include "vennix/events/sound_pause_components.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -36,6 +38,11 @@ void SoundManager::awake_instance() {
   for (int i = 0; i < SE_CHANNEL_NUM; ++i) {
     seSources.emplace_back(&object().add_component<eng::AudioSource>());
   }
+  // The channels are made here, so no scene can list them: the service's own object stands
+  // still with the game while an advert holds it.
+  auto& hold = object().add_component<vennix::SoundPauseComponents>();
+  hold.CAudiosources.emplace_back(bgmSource);
+  for (auto& channel : seSources) hold.CAudiosources.emplace_back(channel);
   __normalizeDic.clear();
 }
 

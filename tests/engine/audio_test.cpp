@@ -109,6 +109,28 @@ TEST_F(Audio, PauseHoldsThePositionAndMuteOnlySilences) {
                                             "volume 0.000000", "pause", "stop"}));
 }
 
+TEST_F(Audio, PitchZeroHoldsTheVoiceAndAPauseMeanwhileResumesOnlyOnce) {
+  std::vector<std::string> said;
+  engine.service<eng::AudioSystem>().set_output(std::make_unique<RecordingOutput>(said));
+  source->loop = true;
+  source->play();
+  frames(6);
+  source->pitch = 0;  // an advert holds the game
+  frames(30);
+  EXPECT_NEAR(source->time(), 0.1, 1e-9);
+  source->pause();  // muted meanwhile: the voice is already held
+  source->pitch = 1;
+  frames(2);
+  source->unpause();
+  frames(2);
+  source->pitch = 0;
+  frames(1);
+  source->pitch = 1;
+  frames(1);
+  EXPECT_EQ(said, (std::vector<std::string>{"start takibi loop 1.000000", "pause", "resume",
+                                            "pause", "resume"}));
+}
+
 TEST_F(Audio, SoundRunsOnRealTimeAndStopsWithItsObject) {
   engine.time().set_time_scale(0);
   source->play();

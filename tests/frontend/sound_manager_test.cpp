@@ -1,6 +1,7 @@
 // The sound service at a fixed frame time with the silent output: the effect queue, channels,
 // loop counts, music fades, volumes and the mute with its exact resume.
 #include "frontend/sound/sound_manager.h"
+#include "vennix/events/vennix_system.h"
 
 #include <gtest/gtest.h>
 
@@ -297,5 +298,22 @@ TEST_F(SoundManagerTest, RequestsBeforeTheServiceIsReadyAreRetriedWithTheirLoopC
   EXPECT_FLOAT_EQ(sound.bgmSource->volume, 1.0f);
   EXPECT_FALSE(logged("no_such_clip"));
 }
+
+TEST_F(SoundManagerTest, AnAdvertHoldsTheMusicAndTheEffectsUntilTheGameLivesAgain) {
+  SoundManager& sound = ready();
+  sound.playBGM("10_loop");
+  frames(3);
+  vennix::VennixSystem::SetGamePauseActive(engine, true);
+  EXPECT_FLOAT_EQ(sound.bgmSource->pitch, 0);
+  for (auto& channel : sound.seSources) EXPECT_FLOAT_EQ(channel->pitch, 0);
+  const double held_at = sound.bgmSource->time();
+  frames(30);
+  EXPECT_DOUBLE_EQ(sound.bgmSource->time(), held_at);
+  vennix::VennixSystem::SetGamePauseActive(engine, false);
+  EXPECT_FLOAT_EQ(sound.bgmSource->pitch, 1);
+  frames(30);
+  EXPECT_GT(sound.bgmSource->time(), held_at);
+}
+
 
 }  // namespace
