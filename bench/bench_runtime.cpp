@@ -208,9 +208,15 @@ void measure(benchmark::State& state, const std::string& workload, Way way, Work
   if (way == Way::kPlain && known.count(Way::kGame))
     state.counters["plain_over_game"] = known[Way::kPlain] / known[Way::kGame];
   switch (way) {
-    case Way::kPlain: state.SetLabel("autocommit, fresh statements, rollback journal"); break;
-    case Way::kGame: state.SetLabel("one transaction, kept statements, WAL"); break;
-    case Way::kRaw: state.SetLabel("one transaction, one statement, WAL, no reads"); break;
+    case Way::kPlain:
+      state.SetLabel("autocommit, fresh statements, rollback journal");
+      break;
+    case Way::kGame:
+      state.SetLabel("one transaction, kept statements, WAL");
+      break;
+    case Way::kRaw:
+      state.SetLabel("one transaction, one statement, WAL, no reads");
+      break;
   }
 }
 
@@ -221,7 +227,8 @@ void BM_FirstLaunchImport(benchmark::State& state, Way way) {
       if (!world.plain) checkpoint(world.db->database());
     };
     between();
-    measure(state, "import", way, [&] { world.import(); }, between);
+    measure(
+        state, "import", way, [&] { world.import(); }, between);
     return;
   }
   const auto saves = rows_of(world.saves), objects = rows_of(world.objects),
@@ -255,7 +262,8 @@ void BM_Stage13Replay(benchmark::State& state, Way way) {
       if (!world.plain) checkpoint(world.db->database());
     };
     between();
-    measure(state, "replay", way, [&] { world.replay->init_stagequery(kLastStage); }, between);
+    measure(
+        state, "replay", way, [&] { world.replay->init_stagequery(kLastStage); }, between);
     return;
   }
   // What the replay writes, without its reads: for every step its object row and its progress

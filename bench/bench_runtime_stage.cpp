@@ -87,8 +87,7 @@ class DataFolder {
 // The shipped stage scene and every shipped prefab, loadable by name.
 void add_shipped_scene(eng::SceneLoader& loader) {
   const std::string scene = "Game" + std::string(eng::SceneLoader::kSceneSuffix);
-  loader.add_scene("Game", scene,
-                   eng::read_file(content_dir() / "scenes" / scene).value_or(""));
+  loader.add_scene("Game", scene, eng::read_file(content_dir() / "scenes" / scene).value_or(""));
   const std::string_view suffix = eng::SceneLoader::kPrefabSuffix;
   const auto resources = content_dir() / "resources";
   for (auto& entry : std::filesystem::recursive_directory_iterator(resources)) {

@@ -6,8 +6,8 @@ function(tivu_warnings target)
   # joined to a temporary string, a literal pushed into a vector) as out-of-bounds or
   # overlapping; the false positives move with inlining, so these checks are off there.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
-    target_compile_options(${target} PRIVATE
-      "$<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-restrict>")
+    set(off -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+    target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:${off}>")
   endif()
 endfunction()
 
