@@ -2,6 +2,13 @@
 
 function(tivu_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 and 13 at -O2 and above misread libstdc++'s inlined std::string copies (a literal
+  # joined to a temporary string, a literal pushed into a vector) as out-of-bounds or
+  # overlapping; the false positives move with inlining, so these checks are off there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
+    set(off -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+    target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:${off}>")
+  endif()
 endfunction()
 
 # Collects every .cpp below the given folders (relative to the top source folder).

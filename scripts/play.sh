@@ -4,10 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build -j"$(nproc)" --target tivu
+# The optimised game, in a build folder of its own so that it never swaps out the test build.
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-play -j"$(nproc)" --target tivu
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running headless."
-  exec build/app/tivu --headless "$@"
+  exec build-play/app/tivu --headless "$@"
 fi
-exec build/app/tivu "$@"
+exec build-play/app/tivu "$@"

@@ -68,9 +68,11 @@ class Database {
     return table_of<R>().read_all(*s);
   }
 
+  // The table with its indexes.
   template <typename R>
   void create_table() {
     run(table_of<R>().create_sql());
+    for (const std::string& sql : table_of<R>().index_sql()) run(sql);
   }
   template <typename R>
   void drop_table() {

@@ -20,8 +20,11 @@ constexpr const char* kSelectPending =
     R"(ORDER BY "id" LIMIT 1)";
 constexpr const char* kUpdateCleared =
     R"(UPDATE "ProgressDataSource" SET "isclear" = ? WHERE "id" = ?)";
-constexpr const char* kResetStats = R"(UPDATE "ObjectDataSource" SET "stat" = ?)";
-constexpr const char* kResetCleared = R"(UPDATE "ProgressDataSource" SET "isclear" = ?)";
+// Rows already at the value are left unwritten: a reset then costs what the last play changed.
+constexpr const char* kResetStats =
+    R"(UPDATE "ObjectDataSource" SET "stat" = ?1 WHERE "stat" IS NOT ?1)";
+constexpr const char* kResetCleared =
+    R"(UPDATE "ProgressDataSource" SET "isclear" = ?1 WHERE "isclear" IS NOT ?1)";
 constexpr const char* kSelectCurrentHint =
     R"(SELECT p."hint_no" FROM "ProgressDataSource" AS p )"
     R"(JOIN "ObjectDataSource" AS o ON o."name" = p."object_name" )"

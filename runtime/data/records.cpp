@@ -14,7 +14,9 @@ const TableMap<ObjectDataSource>& ObjectDataSource::table() {
                          M::text("section_data", &ObjectDataSource::section_data),
                          M::text("action_data", &ObjectDataSource::action_data),
                          M::text("trigger_data", &ObjectDataSource::trigger_data),
-                     });
+                     },
+                     // every state read and write goes by key
+                     {"name"});
   return map;
 }
 
@@ -30,7 +32,9 @@ const TableMap<ProgressDataSource>& ProgressDataSource::table() {
                          M::integer("isclear", &ProgressDataSource::isclear),
                          M::integer("hint_no", &ProgressDataSource::hint_no),
                          M::integer("stage_no", &ProgressDataSource::stage_no),
-                     });
+                     },
+                     // every state write looks up the key's pending steps
+                     {"object_name"});
   return map;
 }
 

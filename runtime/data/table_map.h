@@ -35,9 +35,11 @@ class TableMap {
     return {std::move(name), ColumnType::kText, false, nullptr, member};
   }
 
-  TableMap(std::string name, std::initializer_list<Column> columns)
+  // `indexed`: columns the game looks rows up by, each given an index of its own.
+  TableMap(std::string name, std::initializer_list<Column> columns,
+           std::initializer_list<std::string> indexed = {})
       : name_(std::move(name)), columns_(columns) {
-    build_sql();
+    build_sql(indexed);
   }
   TableMap(const TableMap&) = delete;
   TableMap& operator=(const TableMap&) = delete;
@@ -50,6 +52,8 @@ class TableMap {
   const std::string& create_sql() const { return create_sql_; }
   const std::string& drop_sql() const { return drop_sql_; }
   const std::string& insert_sql() const { return insert_sql_; }
+  // Run after `create_sql`.
+  const std::vector<std::string>& index_sql() const { return index_sql_; }
 
   void bind_insert(Statement& statement, const R& record) const {
     int index = 0;
@@ -100,7 +104,7 @@ class TableMap {
 
   static std::string quoted(const std::string& identifier) { return "\"" + identifier + "\""; }
 
-  void build_sql() {
+  void build_sql(std::initializer_list<std::string> indexed) {
     std::string defs, names, params;
     for (auto& c : columns_) {
       if (!defs.empty()) defs += ", ";
@@ -120,12 +124,17 @@ class TableMap {
     create_sql_ = "CREATE TABLE " + quoted(name_) + " (" + defs + ")";
     drop_sql_ = "DROP TABLE IF EXISTS " + quoted(name_);
     insert_sql_ = "INSERT INTO " + quoted(name_) + " (" + names + ") VALUES (" + params + ")";
+    for (const std::string& column : indexed) {
+      index_sql_.push_back("CREATE INDEX IF NOT EXISTS " + quoted(name_ + "_" + column) + " ON " +
+                           quoted(name_) + " (" + quoted(column) + ")");
+    }
   }
 
   std::string name_;
   std::vector<Column> columns_;
   std::vector<const Column*> data_columns_;
   std::string create_sql_, drop_sql_, insert_sql_;
+  std::vector<std::string> index_sql_;
 };
 
 // The table of a record type: every record declares `static const TableMap<R>& table()`.

@@ -111,6 +111,7 @@ TEST_F(QueryManagerTest, ResetEmptiesStatesAndStepsButKeepsUnlocksAndStageFlags)
   query->UpdProgressAnswer(2);
   query->SetStageClearFlg(1);
   query->UpdObjectDataReset();
+  EXPECT_EQ(db().changes(), 2);  // the two completed steps; pending ones are left unwritten
   for (const char* key : {"box", "door", "key"}) EXPECT_EQ(query->GetObjectData(key), "") << key;
   EXPECT_EQ(cleared(), "99999");
   EXPECT_EQ(query->GetProgressHint(1), 1);

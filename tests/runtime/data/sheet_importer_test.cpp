@@ -32,6 +32,19 @@ class SheetImportTest : public testsupport::GameDataTest {
   std::string events;
 };
 
+TEST_F(SheetImportTest, TablesComeWithIndexesOnTheKeysOfTheStateWrite) {
+  const char* states =
+      R"(EXPLAIN QUERY PLAN UPDATE "ObjectDataSource" SET "stat" = ? WHERE "name" = ?)";
+  const char* steps = R"(EXPLAIN QUERY PLAN SELECT "id" FROM "ProgressDataSource" )"
+                      R"(WHERE "object_name" = ? AND "isclear" = ? ORDER BY "id" LIMIT 1)";
+  for (const char* sql : {states, steps}) {
+    game::StatementLease s = db().statement(sql);
+    ASSERT_TRUE(s->step());
+    // The detail column reads "SEARCH <table> USING INDEX <name> (<column>=?)".
+    EXPECT_NE(s->column_text(3).find("USING INDEX"), std::string::npos) << s->column_text(3);
+  }
+}
+
 TEST_F(SheetImportTest, QuoteCellsAndExtraCells) {
   loader->ViewCSV(std::string(kObjectHeader) +
                       "\"箱\",\"box\",\"AVAILABLE\",A,Win,\"\",extra,cells\r\n"
