@@ -74,17 +74,27 @@ TEST_P(CodeLockTest, OpensOnItsCodeOnceItsPreconditionHolds) {
   EXPECT_EQ(state(c.key), "OPEN");
 }
 
-TEST_P(CodeLockTest, ARightEntryBeforeThePreconditionDoesNothing) {
+class GatedLockTest : public CodeLockTest {};
+
+TEST_P(GatedLockTest, ARightEntryBeforeThePreconditionDoesNothing) {
   const LockCase& c = GetParam();
-  if (!c.precondition) GTEST_SKIP() << "no precondition";
   build(c);
   enter(c.presses);
   settle();
   EXPECT_EQ(state(c.key), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, CodeLockTest, ::testing::ValuesIn(kLocks),
-                         [](const auto& info) { return std::string(info.param.lock); });
+std::vector<LockCase> gated() {
+  std::vector<LockCase> out;
+  for (const LockCase& c : kLocks)
+    if (c.precondition) out.push_back(c);
+  return out;
+}
+
+std::string name_of(const ::testing::TestParamInfo<LockCase>& info) { return info.param.lock; }
+
+INSTANTIATE_TEST_SUITE_P(Locks, CodeLockTest, ::testing::ValuesIn(kLocks), name_of);
+INSTANTIATE_TEST_SUITE_P(Locks, GatedLockTest, ::testing::ValuesIn(gated()), name_of);
 
 TEST_F(LocksTest, TheWoodBoxOpensItsWindowAndPageAndHidesItsTapArea) {
   query->UpdObjectData("item_point_memo", "USED");
