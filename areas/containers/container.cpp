@@ -40,10 +40,13 @@ bool TentContainer::CheckExec() {
 }
 
 #define TIVU_CONTAINER_SPEC(Name, Opened, Content, Lock, ContentKey) \
-  Container::Spec Name::spec() const { return {{Opened, Content}, Lock, ContentKey}; }
+  Container::Spec Name::spec() const {                               \
+    return {{Opened, Content}, Lock, ContentKey};                    \
+  }
 
 TIVU_CONTAINER_SPEC(g_bag, "opened", "book_obj", "g_bag_inputbox", "item_book")
-TIVU_CONTAINER_SPEC(g_duralumin, "opened", "markplate_obj", "g_duralumin_inputbox", "item_markplate")
+TIVU_CONTAINER_SPEC(g_duralumin, "opened", "markplate_obj", "g_duralumin_inputbox",
+                    "item_markplate")
 TIVU_CONTAINER_SPEC(g_mangetsu_obj_box, "opened", "mangetsu_obj", "g_mangetsu_obj_box_inputbox",
                     "item_mangetsu_obj")
 TIVU_CONTAINER_SPEC(g_sleepingbag_case, "opened", "sleepingbag_obj", "g_sleepingbag_case_inputbox",
@@ -96,7 +99,8 @@ void g_mangetsu_obj_logo::describe(eng::ClassBuilder<g_mangetsu_obj_logo>& c) {
 }
 
 bool g_mangetsu_obj_logo::CheckExec() {
-  if (upwinController) upwinController->push("g_mangetsu_obj_logo", "w_", true, "", std::string("G"));
+  if (upwinController)
+    upwinController->push("g_mangetsu_obj_logo", "w_", true, "", std::string("G"));
   return false;
 }
 

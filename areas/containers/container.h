@@ -43,12 +43,12 @@ class TentContainer : public Container {
   TentContainer() = default;
 };
 
-#define TIVU_CONTAINER(Name, Base)        \
-  class Name : public Base {              \
-    ENGINE_CLASS(Name, Base)              \
-                                          \
-   protected:                             \
-    Spec spec() const override;           \
+#define TIVU_CONTAINER(Name, Base) \
+  class Name : public Base {       \
+    ENGINE_CLASS(Name, Base)       \
+                                   \
+   protected:                      \
+    Spec spec() const override;    \
   };
 
 TIVU_CONTAINER(g_bag, TentContainer)

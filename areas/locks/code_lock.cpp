@@ -30,11 +30,12 @@ void CodeLock::_Inputbox_setup_complete() {
   // Each picture lands in its own slot whenever its load completes; the panel counts what is there.
   eng::Ref<InputBox> target(panel);
   for (size_t slot = 0; slot < wanted.pictures.size(); ++slot) {
-    engine().service<eng::Sprites>().load_async(wanted.pictures[slot],
-                                                [target, slot](eng::SpritePtr sprite) {
-      InputBox* box = target.get();
-      if (box && sprite && slot < box->AddressSprites.size()) box->AddressSprites[slot] = sprite;
-    });
+    engine().service<eng::Sprites>().load_async(
+        wanted.pictures[slot], [target, slot](eng::SpritePtr sprite) {
+          InputBox* box = target.get();
+          if (box && sprite && slot < box->AddressSprites.size())
+            box->AddressSprites[slot] = sprite;
+        });
   }
 }
 
@@ -46,7 +47,9 @@ void CodeLock::write(const std::string& key, const std::string& state) {
   if (queryManager) queryManager->UpdObjectData(key, state);
 }
 
-void CodeLock::sound_open() { MainController::PlaySE_mokuzai_open(engine()); }
+void CodeLock::sound_open() {
+  MainController::PlaySE_mokuzai_open(engine());
+}
 
 void CodeLock::pop() {
   if (upwinController) upwinController->pop();
@@ -74,7 +77,8 @@ void CodeLock::show(eng::SceneObject* object, bool shown) {
 
 eng::SceneObject* CodeLock::closeup_view(const std::string& name) {
   if (upitemController) {
-    for (eng::SceneObject* holder : {upitemController->Show.get(), upitemController->Hiddens.get()}) {
+    for (eng::SceneObject* holder :
+         {upitemController->Show.get(), upitemController->Hiddens.get()}) {
       if (eng::SceneObject* found = holder ? holder->find_child(name) : nullptr) return found;
     }
   }
@@ -93,6 +97,8 @@ std::string LockGuard::StateCheck() const {
   return queryManager ? queryManager->GetObjectData(key()) : std::string();
 }
 
-bool LockGuard::CheckExec() { return StateCheck() != "OPEN"; }
+bool LockGuard::CheckExec() {
+  return StateCheck() != "OPEN";
+}
 
 }  // namespace game

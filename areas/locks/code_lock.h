@@ -77,16 +77,16 @@ class LockGuard : public item_common {
 };
 
 // Declares a lock member of the shape: its table, its opening and its opened look.
-#define TIVU_CODE_LOCK(Name)                  \
-  class Name : public CodeLock {              \
-    ENGINE_CLASS(Name, CodeLock)              \
-                                              \
-   public:                                    \
-    void _Inputbox_success() override;        \
-                                              \
-   protected:                                 \
-    Spec spec() const override;               \
-    void restore_open() override;             \
+#define TIVU_CODE_LOCK(Name)           \
+  class Name : public CodeLock {       \
+    ENGINE_CLASS(Name, CodeLock)       \
+                                       \
+   public:                             \
+    void _Inputbox_success() override; \
+                                       \
+   protected:                          \
+    Spec spec() const override;        \
+    void restore_open() override;      \
   };
 
 }  // namespace game

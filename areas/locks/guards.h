@@ -6,9 +6,9 @@
 
 namespace game {
 
-#define TIVU_LOCK_GUARD(Name)          \
-  class Name : public LockGuard {      \
-    ENGINE_CLASS(Name, LockGuard)      \
+#define TIVU_LOCK_GUARD(Name)     \
+  class Name : public LockGuard { \
+    ENGINE_CLASS(Name, LockGuard) \
   };
 
 TIVU_LOCK_GUARD(f_car_obj_inputbox)

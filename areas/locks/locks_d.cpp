@@ -24,10 +24,8 @@ void d_axe_inputbox::restore_open() {
 }
 
 CodeLock::Spec d_hard_case_inputbox::spec() const {
-  return {{{"item_hashi", "USED"}},
-          {3, 2},
-          {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
-          SE::PANEL};
+  return {
+      {{"item_hashi", "USED"}}, {3, 2}, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, SE::PANEL};
 }
 void d_hard_case_inputbox::_Inputbox_success() {
   setState("OPEN");

@@ -9,7 +9,9 @@ namespace game {
 using SE = InputBox::SE_TYPE;
 constexpr auto F = item_common::WinType::F;
 
-CodeLock::Spec w_f_car_obj_inputbox::spec() const { return {{}, {3, 0, 1}, {}, SE::MOKUZAI}; }
+CodeLock::Spec w_f_car_obj_inputbox::spec() const {
+  return {{}, {3, 0, 1}, {}, SE::MOKUZAI};
+}
 void w_f_car_obj_inputbox::_Inputbox_success() {
   setState("OPEN");
   InitTask("OPEN");
@@ -62,10 +64,7 @@ void w_f_greenbox_inputbox::_Inputbox_success() {
 void w_f_greenbox_inputbox::restore_open() {}
 
 CodeLock::Spec w_f_iriguchi_case_inputbox::spec() const {
-  return {{},
-          {0, 5, 2},
-          {"st9_L0", "st9_L1", "st9_M0", "st9_M1", "st9_S0", "st9_S1"},
-          SE::MOKUZAI};
+  return {{}, {0, 5, 2}, {"st9_L0", "st9_L1", "st9_M0", "st9_M1", "st9_S0", "st9_S1"}, SE::MOKUZAI};
 }
 void w_f_iriguchi_case_inputbox::_Inputbox_success() {
   setState("OPEN");

@@ -19,7 +19,9 @@ constexpr auto G = item_common::WinType::G;
 void w_g_bag_inputbox::describe(eng::ClassBuilder<w_g_bag_inputbox>& c) {
   c.field("DialSprites", &w_g_bag_inputbox::DialSprites);
 }
-CodeLock::Spec w_g_bag_inputbox::spec() const { return {{}, {4, 6, 1}, {}, SE::MOKUZAI}; }
+CodeLock::Spec w_g_bag_inputbox::spec() const {
+  return {{}, {4, 6, 1}, {}, SE::MOKUZAI};
+}
 void w_g_bag_inputbox::_Inputbox_setup_complete() {
   CodeLock::_Inputbox_setup_complete();
   auto* panel = get_component<InputBox>();
@@ -82,7 +84,8 @@ std::string w_g_duralumin_inputbox::PowerCheck() const {
   return queryManager ? queryManager->GetObjectData("g_duralumin_inputbox") : std::string();
 }
 
-std::vector<eng::SceneObject*> w_g_duralumin_inputbox::children_with(const std::string& part) const {
+std::vector<eng::SceneObject*> w_g_duralumin_inputbox::children_with(
+    const std::string& part) const {
   std::vector<eng::SceneObject*> found;
   for (const auto& child : object().children())
     if (child && child->name().find(part) != std::string::npos) found.push_back(child.get());

@@ -16,8 +16,7 @@ namespace game {
 
 namespace scripts = object_scripts;
 
-void w_g_sleepingbag_case_inputbox::describe(
-    eng::ClassBuilder<w_g_sleepingbag_case_inputbox>& c) {
+void w_g_sleepingbag_case_inputbox::describe(eng::ClassBuilder<w_g_sleepingbag_case_inputbox>& c) {
   using S = w_g_sleepingbag_case_inputbox;
   c.inject("itemController", &S::itemController)
       .inject("upitemController", &S::upitemController)
@@ -102,14 +101,17 @@ void w_g_sleepingbag_case_inputbox::Unlock() {
     if (lock->DenyScreen) lock->DenyScreen->set_active(false);
   };
   if (!used.empty()) {
-    engine().service<eng::TweenManager>().local_rotate(*used.back(), 90, kTurnSeconds).on_complete(done);
+    engine()
+        .service<eng::TweenManager>()
+        .local_rotate(*used.back(), 90, kTurnSeconds)
+        .on_complete(done);
   } else {
     done();
   }
   // The case counts as open from the start of the turn.
   if (queryManager) queryManager->UpdObjectData("g_sleepingbag_case_inputbox", "OPEN");
-  scripts::exec_init_after_unlock({"w_g_sleepingbag_case"}, WinType::G, true,
-                                  upwinController.get(), Screens);
+  scripts::exec_init_after_unlock({"w_g_sleepingbag_case"}, WinType::G, true, upwinController.get(),
+                                  Screens);
   eng::SceneObject* page = scripts::screen_from_settings(screenController.get(), WinType::G);
   if (eng::SceneObject* opened = page ? page->find("g_sleepingbag_case") : nullptr)
     eng::send_to_all(*opened, "InitTask", {std::string()});

@@ -10,6 +10,7 @@
 #include "frontend/register_frontend.h"
 #include "frontend/scenes/tutotial.h"
 #include "frontend/sound/sound_manager.h"
+#include "areas/register_areas.h"
 #include "runtime/register_runtime.h"
 #include "stages/register_stages.h"
 #include "tests/fixtures/shipped_content.h"
@@ -125,6 +126,7 @@ TEST(ShippedGameScene, WiresTheNextButtonOnce) {
   engine.service<eng::Paths>().set_data_dir(temp.path());
   game::register_runtime_classes(engine.registry());
   game::register_stages_classes(engine.registry());
+  game::register_areas_classes(engine.registry());
   game::register_frontend_classes(engine.registry());
   testsupport::add_shipped_scene(engine.service<eng::SceneLoader>(), "Game");
   engine.load_scene("Game");

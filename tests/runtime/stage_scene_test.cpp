@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "frontend/register_frontend.h"
 #include "frontend/scenes/stage_manager.h"
+#include "areas/register_areas.h"
 #include "runtime/register_runtime.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/screen_controller.h"
@@ -25,6 +26,7 @@ class GameSceneTest : public testsupport::GameDataTest {
     engine.log().set_echo(false);
     game::register_runtime_classes(engine.registry());
     game::register_stages_classes(engine.registry());
+    game::register_areas_classes(engine.registry());
     game::register_frontend_classes(engine.registry());
     auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
     game::SheetImporter::create_tables(db(), engine.log());

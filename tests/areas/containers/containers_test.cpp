@@ -36,9 +36,9 @@ TEST_F(ContainerTest, TwoStateAndLockOnlyLooksByState) {
     const char* lock_only;
   };
   const Row rows[] = {
-      {"", "", "--", "--"},          {"", "AVAILABLE", "--", "--"},
-      {"OPEN", "", "OC", "OC"},      {"OPEN", "AVAILABLE", "O-", "OC"},
-      {"OPEN", "USED", "O-", "OC"},  {"OPEN", "USED2", "--", "OC"},
+      {"", "", "--", "--"},         {"", "AVAILABLE", "--", "--"},
+      {"OPEN", "", "OC", "OC"},     {"OPEN", "AVAILABLE", "O-", "OC"},
+      {"OPEN", "USED", "O-", "OC"}, {"OPEN", "USED2", "--", "OC"},
   };
   for (const Row& row : rows) {
     query->UpdObjectData("g_bag_inputbox", row.lock);

@@ -23,33 +23,85 @@ struct LockCase {
   const char* key;
 };
 
-void PrintTo(const LockCase& c, std::ostream* out) { *out << c.lock; }
+void PrintTo(const LockCase& c, std::ostream* out) {
+  *out << c.lock;
+}
 
 const LockCase kLocks[] = {
     {"d_axe_inputbox", "InputBox", WinType::D, 6, {0, 1, 1, 1, 0, 1}, {}, "d_axe_inputbox"},
-    {"d_hard_case_inputbox", "InputBox", WinType::D, 2, {3, 2}, {{"item_hashi", "USED"}},
+    {"d_hard_case_inputbox",
+     "InputBox",
+     WinType::D,
+     2,
+     {3, 2},
+     {{"item_hashi", "USED"}},
      "d_hard_case_inputbox"},
-    {"w_d_waterproof_bag_inputbox", "InputBox", WinType::D, 4, {3, 2, 1, 0},
-     {{"item_sponge2", "USED"}}, "d_waterproof_bag_inputbox"},
-    {"w_d_wood_box_inputbox", "InputBox", WinType::D, 5, {2, 5, 7, 3, 0},
-     {{"item_point_memo", "USED"}}, "d_wood_box_inputbox"},
+    {"w_d_waterproof_bag_inputbox",
+     "InputBox",
+     WinType::D,
+     4,
+     {3, 2, 1, 0},
+     {{"item_sponge2", "USED"}},
+     "d_waterproof_bag_inputbox"},
+    {"w_d_wood_box_inputbox",
+     "InputBox",
+     WinType::D,
+     5,
+     {2, 5, 7, 3, 0},
+     {{"item_point_memo", "USED"}},
+     "d_wood_box_inputbox"},
     {"w_e_hard_case_inputbox", "InputBox", WinType::E, 2, {7, 6}, {}, "e_hard_case"},
-    {"w_e_rantancase_inputbox", "InputBox", WinType::E, 4, {3, 2, 1, 0}, {},
+    {"w_e_rantancase_inputbox",
+     "InputBox",
+     WinType::E,
+     4,
+     {3, 2, 1, 0},
+     {},
      "e_rantancase_inputbox"},
-    {"w_e_stainless_box_inputbox", "InputBox", WinType::E, 3, {1, 0, 1}, {},
+    {"w_e_stainless_box_inputbox",
+     "InputBox",
+     WinType::E,
+     3,
+     {1, 0, 1},
+     {},
      "e_stainless_box_inputbox"},
     {"w_f_car_obj_inputbox", "InputBoxCar", WinType::F, 3, {3, 0, 1}, {}, "f_car_obj_inputbox"},
-    {"w_f_chainsaw_inputbox", "InputBox", WinType::F, 4, {3, 1, 0, 2}, {{"item_2f_hako", "USED"}},
+    {"w_f_chainsaw_inputbox",
+     "InputBox",
+     WinType::F,
+     4,
+     {3, 1, 0, 2},
+     {{"item_2f_hako", "USED"}},
      "f_chainsaw_inputbox"},
-    {"w_f_greenbox_inputbox", "InputBoxGreenBox", WinType::F, 4, {3, 2, 1, 0},
-     {{"item_catarog", "AVAILABLE"}}, "f_greenbox_inputbox"},
-    {"w_f_iriguchi_case_inputbox", "InputBox", WinType::F, 3, {0, 5, 2}, {},
+    {"w_f_greenbox_inputbox",
+     "InputBoxGreenBox",
+     WinType::F,
+     4,
+     {3, 2, 1, 0},
+     {{"item_catarog", "AVAILABLE"}},
+     "f_greenbox_inputbox"},
+    {"w_f_iriguchi_case_inputbox",
+     "InputBox",
+     WinType::F,
+     3,
+     {0, 5, 2},
+     {},
      "f_iriguchi_case_inputbox"},
     {"w_f_rucksack_inputbox", "InputBox", WinType::F, 4, {8, 2, 1, 4}, {}, "f_rucksack_inputbox"},
-    {"w_g_mangetsu_obj_box_inputbox", "InputBoxMangetsu", WinType::G, 3, {3, 2, 4}, {},
+    {"w_g_mangetsu_obj_box_inputbox",
+     "InputBoxMangetsu",
+     WinType::G,
+     3,
+     {3, 2, 4},
+     {},
      "g_mangetsu_obj_box_inputbox"},
-    {"w_g_duralumin_inputbox", "InputBoxDuralumin", WinType::G, 8, {1, 0, 2, 5, 3, 4, 0, 6},
-     {{"g_torch_candle", "TORCH"}}, "g_duralumin_inputbox"},
+    {"w_g_duralumin_inputbox",
+     "InputBoxDuralumin",
+     WinType::G,
+     8,
+     {1, 0, 2, 5, 3, 4, 0, 6},
+     {{"g_torch_candle", "TORCH"}},
+     "g_duralumin_inputbox"},
 };
 
 class CodeLockTest : public LocksTest, public ::testing::WithParamInterface<LockCase> {
@@ -91,7 +143,9 @@ std::vector<LockCase> gated() {
   return out;
 }
 
-std::string name_of(const ::testing::TestParamInfo<LockCase>& info) { return info.param.lock; }
+std::string name_of(const ::testing::TestParamInfo<LockCase>& info) {
+  return info.param.lock;
+}
 
 INSTANTIATE_TEST_SUITE_P(Locks, CodeLockTest, ::testing::ValuesIn(kLocks), name_of);
 INSTANTIATE_TEST_SUITE_P(Locks, GatedLockTest, ::testing::ValuesIn(gated()), name_of);

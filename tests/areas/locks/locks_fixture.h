@@ -25,17 +25,42 @@ class LocksTest : public itemstest::ItemsTest {
     game::register_runtime_classes(engine.registry());
     game::register_areas_classes(engine.registry());
     std::string rows;
-    for (const char* key :
-         {"d_axe_inputbox", "d_hard_case_inputbox", "d_waterproof_bag_inputbox",
-          "d_wood_box_inputbox", "e_hard_case", "e_hard_case_inputbox", "e_rantancase_inputbox",
-          "e_stainless_box_inputbox", "f_car_obj_inputbox", "f_chainsaw_inputbox",
-          "f_greenbox_inputbox", "f_iriguchi_case_inputbox", "f_rucksack_inputbox",
-          "g_bag_inputbox", "g_duralumin_inputbox", "g_mangetsu_obj_box_inputbox",
-          "g_sleepingbag_inputbox", "g_sleepingbag_case_inputbox", "g_rousoku", "g_torch_candle",
-          "item_hashi", "item_sponge2", "item_point_memo", "item_2f_hako", "item_catarog",
-          "item_mangetsu_obj", "item_car_key3", "item_rantancase", "item_rantancase_open",
-          "item_book", "item_markplate", "item_sleepingbag", "item_handle", "item_machine_parts",
-          "item_lighter", "item_fuel"}) {
+    for (const char* key : {"d_axe_inputbox",
+                            "d_hard_case_inputbox",
+                            "d_waterproof_bag_inputbox",
+                            "d_wood_box_inputbox",
+                            "e_hard_case",
+                            "e_hard_case_inputbox",
+                            "e_rantancase_inputbox",
+                            "e_stainless_box_inputbox",
+                            "f_car_obj_inputbox",
+                            "f_chainsaw_inputbox",
+                            "f_greenbox_inputbox",
+                            "f_iriguchi_case_inputbox",
+                            "f_rucksack_inputbox",
+                            "g_bag_inputbox",
+                            "g_duralumin_inputbox",
+                            "g_mangetsu_obj_box_inputbox",
+                            "g_sleepingbag_inputbox",
+                            "g_sleepingbag_case_inputbox",
+                            "g_rousoku",
+                            "g_torch_candle",
+                            "item_hashi",
+                            "item_sponge2",
+                            "item_point_memo",
+                            "item_2f_hako",
+                            "item_catarog",
+                            "item_mangetsu_obj",
+                            "item_car_key3",
+                            "item_rantancase",
+                            "item_rantancase_open",
+                            "item_book",
+                            "item_markplate",
+                            "item_sleepingbag",
+                            "item_handle",
+                            "item_machine_parts",
+                            "item_lighter",
+                            "item_fuel"}) {
       rows += std::string("物,") + key + ",,G,Win,\n";
     }
     game::SheetImporter::import(db(), std::string(testsupport::kObjectHeader) + rows,
@@ -52,9 +77,22 @@ class LocksTest : public itemstest::ItemsTest {
   }
 
   static std::vector<std::string> picture_keys() {
-    std::vector<std::string> keys = {"AxBagKeyMark1", "AxBagKeyMark2", "s7_Blue", "s7_Green",
-                                     "s7_Red", "s7_white", "A", "B", "C", "D",
-                                     "st9_L0", "st9_L1", "st9_M0", "st9_M1", "st9_S0", "st9_S1"};
+    std::vector<std::string> keys = {"AxBagKeyMark1",
+                                     "AxBagKeyMark2",
+                                     "s7_Blue",
+                                     "s7_Green",
+                                     "s7_Red",
+                                     "s7_white",
+                                     "A",
+                                     "B",
+                                     "C",
+                                     "D",
+                                     "st9_L0",
+                                     "st9_L1",
+                                     "st9_M0",
+                                     "st9_M1",
+                                     "st9_S0",
+                                     "st9_S1"};
     for (int k = 1; k <= 9; ++k) {
       keys.push_back(std::to_string(k));
       keys.push_back("st9_" + std::to_string(k));
@@ -106,7 +144,8 @@ class LocksTest : public itemstest::ItemsTest {
   void step(int n) { engine.step_frames(n, kFrame); }
   void settle() { step(80); }  // past the panel's one-second delay
 
-  eng::SceneObject* make(const std::string& path_name, eng::SceneObject* parent, bool active = true) {
+  eng::SceneObject* make(const std::string& path_name, eng::SceneObject* parent,
+                         bool active = true) {
     eng::SceneObject& made = engine.create_object(path_name, parent);
     made.set_active(active);
     return &made;
@@ -124,7 +163,9 @@ class LocksTest : public itemstest::ItemsTest {
   }
   // The name on top of the window stack; empty when none.
   std::string top() const { return upwin->LIFO.empty() ? "" : upwin->LIFO.back(); }
-  eng::SceneObject* page_of(WinType area) { return pager->settings[static_cast<int>(area)].obj.get(); }
+  eng::SceneObject* page_of(WinType area) {
+    return pager->settings[static_cast<int>(area)].obj.get();
+  }
 
   eng::SceneObject* window = nullptr;
   game::InputBox* panel = nullptr;

@@ -1,12 +1,13 @@
 // The night stages 7 to 13 through the shipped stage scene: where each starts, its first-frame
 // steps and its stage events (moves under a fade, the weak fire, the tablet, the candle, bed and
 // the ending).
+#include "stages/stage/night_stages.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/sprites.h"
 #include "frontend/ui/my_fade.h"
 #include "runtime/data/query_manager.h"
-#include "stages/stage/night_stages.h"
 #include "tests/stages/stage/stage_scripts_fixture.h"
 
 namespace stagescripts {
@@ -39,8 +40,11 @@ class w_g_color_candle : public eng::Behaviour {
 
  public:
   static void describe(eng::ClassBuilder<w_g_color_candle>& c) {
-    c.op("Torch", &w_g_color_candle::Torch);
+    c.op("Torch", &w_g_color_candle::Torch)
+        .field("CandleSprites", &w_g_color_candle::CandleSprites);
   }
+  // The scene's candle frames, kept so the shipped window loads onto this stand-in.
+  std::vector<eng::SpritePtr> CandleSprites;
   void Torch() { ++torches; }
   int torches = 0;
 };

@@ -19,6 +19,7 @@
 #include "frontend/register_frontend.h"
 #include "frontend/scenes/stage_manager.h"
 #include "runtime/objects/abcdefg.h"
+#include "areas/register_areas.h"
 #include "runtime/register_runtime.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/item_controller.h"
@@ -79,6 +80,7 @@ class StageScriptTest : public testsupport::GameDataTest, public testsupport::Sc
     engine.log().set_echo(false);
     game::register_runtime_classes(engine.registry());
     game::register_stages_classes(engine.registry());
+    game::register_areas_classes(engine.registry());
     game::register_frontend_classes(engine.registry());
     auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
     // Right after the header, so that the tests' blocks are the ones found even where the shipped
