@@ -1,13 +1,12 @@
 // The night stages 7 to 13 through the shipped stage scene: where each starts, its first-frame
 // steps and its stage events (moves under a fade, the weak fire, the tablet, the candle, bed and
 // the ending).
-#include "stages/stage/night_stages.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/sprites.h"
 #include "frontend/ui/my_fade.h"
 #include "runtime/data/query_manager.h"
+#include "stages/stage/night_stages.h"
 #include "tests/stages/stage/stage_scripts_fixture.h"
 
 namespace stagescripts {
