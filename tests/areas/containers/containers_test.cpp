@@ -5,6 +5,7 @@
 #include "areas/containers/container.h"
 #include "areas/containers/tent_light.h"
 #include "engine/reflect/dispatch.h"
+#include "runtime/stage/controllers/game_controller.h"
 #include "tests/areas/locks/locks_fixture.h"
 
 namespace lockstest {
@@ -78,6 +79,22 @@ TEST_F(ContainerTest, TheOpenHardCaseOpensTheOpenedWindowByItsCurrentName) {
   EXPECT_EQ(top(), "w_e_hard_case");
 }
 
+TEST_F(ContainerTest, TheHardCaseShowsItsOpenedCaseWithoutTheFuelOnceTaken) {
+  eng::SceneObject* hard = make("e_hard_case", page_of(WinType::E));
+  eng::SceneObject* opened = make("opened_case", hard, false);
+  eng::SceneObject* fuel = make("fuel", opened);
+  auto& script = hard->add_component<game::e_hard_case>();
+  script.OpenedCase = opened;
+  script.InitTask("");
+  EXPECT_FALSE(opened->active_self());
+  script.InitTask("OPEN");
+  EXPECT_TRUE(opened->active_self());
+  EXPECT_TRUE(fuel->active_self());
+  query->UpdObjectData("item_fuel", "AVAILABLE");
+  script.InitTask("OPEN");
+  EXPECT_FALSE(fuel->active_self());
+}
+
 class Lights : public eng::Behaviour {
   ENGINE_CLASS(Lights, eng::Behaviour)
 
@@ -144,9 +161,15 @@ TEST_F(ContainerTest, TheColourCandleShowsInTheLastStageAndFlickersOnceLit) {
   auto& candle = window->add_component<game::w_g_color_candle>();
   candle.CandleSprites = {itemstest::named_sprite("c0"), itemstest::named_sprite("c1")};
   step(1);
-  // No director here: stage 0 hides it.
+  eng::SceneObject* director_object = make("Director", nullptr);
+  auto& director = director_object->add_component<game::GameController>();
+  candle.gameController = &director;
+  director.StageNo = 12;
   candle.InitTask("");
   EXPECT_FALSE(tappable->active_self());
+  director.StageNo = 13;
+  candle.InitTask("");
+  EXPECT_TRUE(tappable->active_self());
 
   candle.Torch();
   engine.step_frames(13, kFrame);  // 0.203 s
