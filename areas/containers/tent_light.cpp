@@ -30,6 +30,7 @@ void w_g_rousoku::describe(eng::ClassBuilder<w_g_rousoku>& c) {
       .field("AnimSprites", &w_g_rousoku::AnimSprites)
       .field("Animation", &w_g_rousoku::Animation)
       .field("w_g_mangetsu_image", &w_g_rousoku::w_g_mangetsu_image)
+      .property("IsTorch", &w_g_rousoku::IsTorch)
       .op("Torch", &w_g_rousoku::Torch)
       .op("Dark", &w_g_rousoku::Dark);
 }
@@ -77,6 +78,7 @@ void w_g_mangetsu_image::describe(eng::ClassBuilder<w_g_mangetsu_image>& c) {
   c.inject("gameController", &w_g_mangetsu_image::gameController)
       .field("DarkSprite", &w_g_mangetsu_image::DarkSprite)
       .field("TorchSprite", &w_g_mangetsu_image::TorchSprite)
+      .property("IsTorch", &w_g_mangetsu_image::IsTorch)
       .op("Torch", &w_g_mangetsu_image::Torch)
       .op("Dark", &w_g_mangetsu_image::Dark)
       .op("OnShow", &w_g_mangetsu_image::OnShow);
