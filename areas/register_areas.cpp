@@ -6,8 +6,10 @@
 #include "areas/area_f/register_area_f.h"
 #include "areas/area_g/register_area_g.h"
 #include "areas/characters/register_characters.h"
+#include "areas/containers/register_containers.h"
 #include "areas/items/register_items.h"
 #include "areas/items/tarp/register_tarp_items.h"
+#include "areas/locks/register_locks.h"
 #include "engine/reflect/class_registry.h"
 
 namespace game {
@@ -20,6 +22,8 @@ void register_areas_classes(eng::ClassRegistry& registry) {
   register_area_g_classes(registry);
   register_characters_classes(registry);
   register_items_classes(registry);
+  register_locks_classes(registry);
+  register_containers_classes(registry);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "frontend/register_frontend.h"
 #include "frontend/scenes/tutotial.h"
 #include "frontend/sound/sound_manager.h"
+#include "areas/register_areas.h"
 #include "runtime/register_runtime.h"
 #include "areas/register_areas.h"
 #include "stages/register_stages.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "frontend/register_frontend.h"
 #include "frontend/scenes/stage_manager.h"
+#include "areas/register_areas.h"
 #include "runtime/register_runtime.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/screen_controller.h"

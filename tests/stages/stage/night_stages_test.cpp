@@ -20,8 +20,11 @@ class w_g_color_candle : public eng::Behaviour {
 
  public:
   static void describe(eng::ClassBuilder<w_g_color_candle>& c) {
-    c.op("Torch", &w_g_color_candle::Torch);
+    c.op("Torch", &w_g_color_candle::Torch)
+        .field("CandleSprites", &w_g_color_candle::CandleSprites);
   }
+  // The scene's candle frames, kept so the shipped window loads onto this stand-in.
+  std::vector<eng::SpritePtr> CandleSprites;
   void Torch() { ++torches; }
   int torches = 0;
 };

@@ -20,6 +20,7 @@
 #include "frontend/register_frontend.h"
 #include "frontend/scenes/stage_manager.h"
 #include "runtime/objects/abcdefg.h"
+#include "areas/register_areas.h"
 #include "runtime/register_runtime.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/item_controller.h"
