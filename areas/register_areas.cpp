@@ -22,7 +22,7 @@ void register_areas_classes(eng::ClassRegistry& registry) {
   register_area_g_classes(registry);
   register_characters_classes(registry);
   register_items_classes(registry);
-  register_locks_classes(registry);
+  register_back_area_locks_classes(registry);
   register_containers_classes(registry);
 }
 

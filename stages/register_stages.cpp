@@ -39,7 +39,7 @@ void register_stages_classes(eng::ClassRegistry& registry) {
   registry.add<StartBlocker>();
   registry.add<SplitHidden>();
   register_area_c_classes(registry);
-  register_locks_classes(registry);
+  register_front_area_locks_classes(registry);
   register_area_a_classes(registry);
   register_area_b_classes(registry);
   register_area_c_tarp_classes(registry);

@@ -1,7 +1,7 @@
 // The code locks of the management building (area F).
 #pragma once
 
-#include "areas/locks/code_lock.h"
+#include "runtime/objects/code_lock.h"
 
 namespace game {
 

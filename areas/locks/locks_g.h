@@ -2,7 +2,7 @@
 // duralumin case with its power button.
 #pragma once
 
-#include "areas/locks/code_lock.h"
+#include "runtime/objects/code_lock.h"
 
 namespace game {
 

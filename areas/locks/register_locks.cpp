@@ -11,7 +11,7 @@
 
 namespace game {
 
-void register_locks_classes(eng::ClassRegistry& registry) {
+void register_back_area_locks_classes(eng::ClassRegistry& registry) {
   registry.add<d_axe_inputbox>();
   registry.add<d_hard_case_inputbox>();
   registry.add<w_d_waterproof_bag_inputbox>();

@@ -6,21 +6,19 @@
 
 namespace game {
 
-const CodeLock::Rule& a_briefcase_inputbox::rule() const {
-  static const Rule kRule{"item_memo_shink",
-                          "AVAILABLE",
+CodeLock::Spec a_briefcase_inputbox::spec() const {
+  return Spec{{{"item_memo_shink", "AVAILABLE"}},
                           {2, 0, 1, 1, 2},
                           {"st8_Blue", "st8_Red", "st8_Yellow"},
                           InputBox::SE_TYPE::PANEL};
-  return kRule;
 }
 
 void a_briefcase_inputbox::_Inputbox_success() {
   setState("OPEN");
   if (upwinController) upwinController->pop();
-  play_open_sound();
-  show(page_object(WinType::A, "a_briefcase/atari"), false);
-  if (eng::SceneObject* body = page_object(WinType::A, "a_briefcase/item_coffe_body")) {
+  sound_open();
+  show(page_obj(WinType::A, "a_briefcase/atari"), false);
+  if (eng::SceneObject* body = page_obj(WinType::A, "a_briefcase/item_coffe_body")) {
     if (auto* graphic = body->get_component<eng::Graphic>()) graphic->raycast_target = true;
   }
 }
@@ -28,8 +26,8 @@ void a_briefcase_inputbox::_Inputbox_success() {
 void a_briefcase_inputbox::InitTask(const std::string& stat) {
   log().debug("ffffffffff" + stat);
   if (stat != "OPEN") return;
-  show(page_object(WinType::A, "a_briefcase/item_coffe_body"), false);
-  show(page_object(WinType::A, "a_briefcase/atari"), false);
+  show(page_obj(WinType::A, "a_briefcase/item_coffe_body"), false);
+  show(page_obj(WinType::A, "a_briefcase/atari"), false);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // the memo from the sink is carried; the coffee maker inside can then be taken.
 #pragma once
 
-#include "stages/locks/code_lock.h"
+#include "runtime/objects/code_lock.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ class a_briefcase_inputbox : public CodeLock {
   void _Inputbox_success() override;
 
  protected:
-  const Rule& rule() const override;
+  Spec spec() const override;
 };
 
 }  // namespace game

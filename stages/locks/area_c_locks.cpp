@@ -12,18 +12,16 @@ void w_c_tent_entrance_key_inputbox::describe(
   c.inject("gameController", &w_c_tent_entrance_key_inputbox::gameController);
 }
 
-const CodeLock::Rule& w_c_tent_entrance_key_inputbox::rule() const {
-  static const Rule kRule{"item_tablet",
-                          "AVAILABLE",
+CodeLock::Spec w_c_tent_entrance_key_inputbox::spec() const {
+  return Spec{{{"item_tablet", "AVAILABLE"}},
                           {0, 3, 2, 1},
                           {"st11_1", "st11_2", "st11_3", "st11_4", "st11_5"},
                           InputBox::SE_TYPE::PANEL};
-  return kRule;
 }
 
 void w_c_tent_entrance_key_inputbox::_Inputbox_success() {
   setState("OPEN");
-  play_open_sound();
+  sound_open();
   if (upwinController) upwinController->pop();
   InitTask("OPEN");
   if (gameController) gameController->SerifShow("STAGE11_テント解錠");
@@ -31,21 +29,20 @@ void w_c_tent_entrance_key_inputbox::_Inputbox_success() {
 
 void w_c_tent_entrance_key_inputbox::InitTask(const std::string& stat) {
   if (stat != "OPEN") return;
-  show(page_object(WinType::C, "c_tent_open"), true);
-  show(page_object(WinType::C, "c_tent_key"), false);
+  show(page_obj(WinType::C, "c_tent_open"), true);
+  show(page_obj(WinType::C, "c_tent_key"), false);
 }
 
 void w_c_accessory_box_inputbox::describe(eng::ClassBuilder<w_c_accessory_box_inputbox>& c) {
   c.field("Sprites", &w_c_accessory_box_inputbox::Sprites);
 }
 
-const CodeLock::Rule& w_c_accessory_box_inputbox::rule() const {
-  static const Rule kRule{"item_markplate", "USED", {7, 3, 7, 4}, {}, InputBox::SE_TYPE::PANEL};
-  return kRule;
+CodeLock::Spec w_c_accessory_box_inputbox::spec() const {
+  return Spec{{{"item_markplate", "USED"}}, {7, 3, 7, 4}, {}, InputBox::SE_TYPE::PANEL};
 }
 
 void w_c_accessory_box_inputbox::_Inputbox_success() {
-  play_open_sound();
+  sound_open();
   setState("OPEN");
   InitTask("OPEN");
   // The table and its window show the opened box.
@@ -54,14 +51,12 @@ void w_c_accessory_box_inputbox::_Inputbox_success() {
   if (upwinController) upwinController->pop();
 }
 
-const CodeLock::Rule& w_c_cooler_box_inputbox::rule() const {
-  static const Rule kRule{
-      "item_detergent", "AVAILABLE", {1, 1, 0, 1, 0}, {}, InputBox::SE_TYPE::PANEL};
-  return kRule;
+CodeLock::Spec w_c_cooler_box_inputbox::spec() const {
+  return Spec{{{"item_detergent", "AVAILABLE"}}, {1, 1, 0, 1, 0}, {}, InputBox::SE_TYPE::PANEL};
 }
 
 void w_c_cooler_box_inputbox::_Inputbox_success() {
-  play_open_sound();
+  sound_open();
   setState("OPEN");
   InitTask("OPEN");
   if (upwinController) upwinController->pop();

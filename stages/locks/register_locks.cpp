@@ -4,12 +4,12 @@
 #include "engine/reflect/class_registry.h"
 #include "stages/locks/a_briefcase_inputbox.h"
 #include "stages/locks/area_c_locks.h"
-#include "stages/locks/code_lock.h"
+#include "runtime/objects/code_lock.h"
 #include "stages/locks/w_b_toolbox_inputbox.h"
 
 namespace game {
 
-void register_locks_classes(eng::ClassRegistry& registry) {
+void register_front_area_locks_classes(eng::ClassRegistry& registry) {
   registry.add<CodeLock>();
   registry.add<a_briefcase_inputbox>();
   registry.add<w_b_toolbox_inputbox>();

@@ -6,5 +6,5 @@ class ClassRegistry;
 }
 
 namespace game {
-void register_locks_classes(eng::ClassRegistry& registry);
+void register_front_area_locks_classes(eng::ClassRegistry& registry);
 }

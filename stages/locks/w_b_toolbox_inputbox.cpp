@@ -6,14 +6,12 @@
 
 namespace game {
 
-const CodeLock::Rule& w_b_toolbox_inputbox::rule() const {
-  static const Rule kRule{
-      "item_car_key2", "USED", {0, 1, 2, 2, 1, 0}, {"TBK1", "TBK2", "TBK3"}, std::nullopt};
-  return kRule;
+CodeLock::Spec w_b_toolbox_inputbox::spec() const {
+  return Spec{{{"item_car_key2", "USED"}}, {0, 1, 2, 2, 1, 0}, {"TBK1", "TBK2", "TBK3"}, std::nullopt};
 }
 
 void w_b_toolbox_inputbox::_Inputbox_success() {
-  play_open_sound();
+  sound_open();
   setState("OPEN");
   // Back into its group under its own name before the rename, so that no window under the old
   // name is left on the stack.

@@ -3,7 +3,7 @@
 // window's name then opens the opened toolbox.
 #pragma once
 
-#include "stages/locks/code_lock.h"
+#include "runtime/objects/code_lock.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ class w_b_toolbox_inputbox : public CodeLock {
   void _Inputbox_success() override;
 
  protected:
-  const Rule& rule() const override;
+  Spec spec() const override;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// `CodeLock`: the shape every code lock of areas D to G shares. A member states its code, its
+// `CodeLock`: the shape every code lock shares. A member states its code, its
 // symbol pictures (address keys, loaded into the panel's slots in list order), its button sound
 // and its preconditions as one table (`spec`), and writes only its opening and its restore.
 // Objects it reaches by name are looked up through `win_obj` and `page_obj`, which log one error
@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/sprite.h"
 #include "runtime/lockpanel/input_box.h"
 #include "runtime/objects/w_input_box_common.h"
 
@@ -38,6 +39,9 @@ class CodeLock : public w_input_box_common {
   CodeLock() = default;
 
   virtual Spec spec() const = 0;
+  // Pictures of the lock's own, copied into the panel's slots at once, entry by entry (none by
+  // default; address keys of `Spec::pictures` load over them).
+  virtual std::vector<eng::SpritePtr> own_symbols() const { return {}; }
   // The opened look, without sound, state write or pop.
   virtual void restore_open() {}
 

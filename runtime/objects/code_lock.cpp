@@ -1,5 +1,5 @@
 // The code-lock shape and the lock guard.
-#include "areas/locks/code_lock.h"
+#include "runtime/objects/code_lock.h"
 
 #include "engine/assets/sprites.h"
 #include "engine/reflect/dispatch.h"
@@ -27,6 +27,9 @@ void CodeLock::_Inputbox_setup_complete() {
   for (size_t i = 0; i < wanted.code.size() && i < panel->answers.size(); ++i)
     panel->answers[i] = wanted.code[i];
   if (wanted.sound) panel->se_type = *wanted.sound;
+  const std::vector<eng::SpritePtr> own = own_symbols();
+  for (size_t slot = 0; slot < own.size() && slot < panel->AddressSprites.size(); ++slot)
+    panel->AddressSprites[slot] = own[slot];
   // Each picture lands in its own slot whenever its load completes; the panel counts what is there.
   eng::Ref<InputBox> target(panel);
   for (size_t slot = 0; slot < wanted.pictures.size(); ++slot) {
