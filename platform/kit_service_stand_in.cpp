@@ -43,7 +43,9 @@ int age_from(const std::string& card, int64_t now) {
   const year_month_day today{floor<days>(sys_seconds{seconds{now + kZoneOffset}})};
   int age = static_cast<int>(today.year()) - y;
   const unsigned mm = static_cast<unsigned>(today.month()), dd = static_cast<unsigned>(today.day());
-  if (mm < static_cast<unsigned>(m) || (mm == static_cast<unsigned>(m) && dd < static_cast<unsigned>(d))) --age;
+  if (mm < static_cast<unsigned>(m) ||
+      (mm == static_cast<unsigned>(m) && dd < static_cast<unsigned>(d)))
+    --age;
   return age < 0 || age > 150 ? -1 : age;
 }
 

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void AAKLifecycle::awake() { engine().keep_across_loads(object()); }
+void AAKLifecycle::awake() {
+  engine().keep_across_loads(object());
+}
 
 void AAKLifecycle::log_flags() {
   kit_debug(log(), std::string("AAKLifecycle isPause = ") + (isPause ? "true" : "false") +

@@ -23,7 +23,9 @@ namespace {
 constexpr int kAdultType = 4;
 constexpr int kLimitRestriction = 2;
 
-bool valid_type(int type) { return type >= 0 && type <= kAdultType; }
+bool valid_type(int type) {
+  return type >= 0 && type <= kAdultType;
+}
 
 std::shared_ptr<IOnLimitDialogListener> actions(std::function<void()> positive,
                                                 std::function<void()> negative) {
@@ -42,15 +44,15 @@ void AntiAddictionCore::init(std::shared_ptr<IAntiAddictionCallback> callback) {
 
 void AntiAddictionCore::installNoticeEntries() {
   KitViewState::of(engine_).handleExit = [this] { handleExit(); };
-  RealNameDialog::installOpener(engine_, [this](const RegisterResponseData& reply,
-                                                e_DialogStrictType mode) {
-    const int type = RealNameDialog::userTypeOf(reply);
-    if (mode != e_DialogStrictType::ByApi) {
-      saveUserInfo();
-      syncServerTime(reply.getSrvTime());
-    }
-    resetUserInfo(reply.getToken(), type, reply.getAge());
-  });
+  RealNameDialog::installOpener(engine_,
+                                [this](const RegisterResponseData& reply, e_DialogStrictType mode) {
+                                  const int type = RealNameDialog::userTypeOf(reply);
+                                  if (mode != e_DialogStrictType::ByApi) {
+                                    saveUserInfo();
+                                    syncServerTime(reply.getSrvTime());
+                                  }
+                                  resetUserInfo(reply.getToken(), type, reply.getAge());
+                                });
 }
 
 bool AntiAddictionCore::isChineseUser() {

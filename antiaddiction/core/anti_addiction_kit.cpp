@@ -44,7 +44,9 @@ void AntiAddictionKit::login(eng::Engine& engine, std::shared_ptr<ISrvLoginListe
   AntiAddictionCore::getInstance(engine).login(std::move(listener));
 }
 
-void AntiAddictionKit::DeleteData(eng::Engine& engine) { UserService::clearLocalUsers(engine); }
+void AntiAddictionKit::DeleteData(eng::Engine& engine) {
+  UserService::clearLocalUsers(engine);
+}
 
 UserData* AntiAddictionKit::getCurrentUser(eng::Engine& engine) {
   return AntiAddictionCore::getInstance(engine).getCurrentUser();

@@ -19,7 +19,9 @@ constexpr int64_t kDaySeconds = 86400;
 // can overflow.
 constexpr int64_t kLatestServerSeconds = 100'000'000'000;
 
-int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t floor_div(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ int64_t CountTimeService::grantedMilliseconds(int64_t serverSeconds) {
   return opening <= t && t <= closing ? closing - t + 1 : 0;
 }
 
-int64_t CountTimeService::deviceNow() const { return engine_.clock().now_ms(); }
+int64_t CountTimeService::deviceNow() const {
+  return engine_.clock().now_ms();
+}
 
 void CountTimeService::account() {
   const int64_t now = deviceNow();
@@ -63,8 +67,8 @@ void CountTimeService::initTimer() {
   countPop10m = false;
   countPop1m = false;
   if (!timer_) {
-    timer_ = Timer::Register(engine_, kTimerDuration, {}, [this] { tick(); }, true, true,
-                             kTickInterval);
+    timer_ = Timer::Register(
+        engine_, kTimerDuration, {}, [this] { tick(); }, true, true, kTickInterval);
   }
   timerStatus = e_TimerStatus::Start;
   AntiAddictionPlatform::showCountTimePop(engine_, secondsLeft());

@@ -58,6 +58,8 @@ int UserService::getUserTypeByAge(int age) {
   return 4;
 }
 
-void UserService::clearLocalUsers(eng::Engine& engine) { SharedPreferences::DeleteAll(engine); }
+void UserService::clearLocalUsers(eng::Engine& engine) {
+  SharedPreferences::DeleteAll(engine);
+}
 
 }  // namespace game

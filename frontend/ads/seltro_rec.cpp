@@ -93,7 +93,9 @@ eng::Routine SeltroRec::call_after(double seconds, void (SeltroRec::*call)()) {
   (this->*call)();
 }
 
-void SeltroRec::ShowBanner() { GameAdManager::Instance(engine()).ShowBanner(); }
+void SeltroRec::ShowBanner() {
+  GameAdManager::Instance(engine()).ShowBanner();
+}
 
 void SeltroRec::fcm() {
   if (!vennix::VXCoreUtils::GetGameConf(engine()).ShowFcm) return;
@@ -110,14 +112,15 @@ void SeltroRec::fcm() {
 
 void SeltroRec::Login() {
   eng::Ref<SeltroRec> self(*this);
-  AntiAddictionKit::login(
-      engine(), std::make_shared<SrvLoginListener>(
-                    [self](const LoginResponseData&) {
-                      if (self) self->start_routine(self->TryRateStars(), "TryRateStars");
-                    },
-                    [self](const std::string&) {
-                      if (self) self->log().warning("登陆失败");
-                    }));
+  AntiAddictionKit::login(engine(), std::make_shared<SrvLoginListener>(
+                                        [self](const LoginResponseData&) {
+                                          if (self)
+                                            self->start_routine(self->TryRateStars(),
+                                                                "TryRateStars");
+                                        },
+                                        [self](const std::string&) {
+                                          if (self) self->log().warning("登陆失败");
+                                        }));
 }
 
 void SeltroRec::onAntiAddictionResult(int32_t, const std::string&) {}
@@ -131,14 +134,16 @@ void SeltroRec::onQuitGameProcess() {
   }
 }
 
-void SeltroRec::DeleteAllRealName() { AntiAddictionKit::DeleteData(engine()); }
+void SeltroRec::DeleteAllRealName() {
+  AntiAddictionKit::DeleteData(engine());
+}
 
 eng::Routine SeltroRec::TryRateStars() {
   if (!engine().service<eng::RuntimeInfo>().network_reachable()) co_return;
   co_await eng::wait_seconds(kRateDelay);
   // A damaged or hand-edited count is brought back into range before it is raised.
-  const int32_t stored = std::clamp(vennix::XPlayerPrefs::GetInt(engine(), kStartTimesKey, 0), 0,
-                                    kMaxStartTimes);
+  const int32_t stored =
+      std::clamp(vennix::XPlayerPrefs::GetInt(engine(), kStartTimesKey, 0), 0, kMaxStartTimes);
   app_start_times = stored + 1;
   if (app_start_times > 2) {
     if (stored == 5 || stored == 6) {

@@ -133,9 +133,13 @@ class EntryLoginTest : public kitview::KitViewTest {
     game::UserService::setCurrentToken(engine, token);
   }
   static Reply login_reply(int type, int age, int restrict, int64_t srv) {
-    return {nlohmann::json{{"isok", true}, {"accountType", type}, {"age", age},
-                           {"restrictType", restrict}, {"saveTimeStamp", srv}}
-                .dump()};
+    return {nlohmann::json{
+        {"isok", true},
+        {"accountType", type},
+        {"age", age},
+        {"restrictType", restrict},
+        {"saveTimeStamp",
+         srv}}.dump()};
   }
   std::string notice_text() { return notice() ? notice()->content : "<none>"; }
   std::string label() {
@@ -161,7 +165,8 @@ class EntryLoginTest : public kitview::KitViewTest {
   // Steps frames of 1 s until at most `ms` of play time are left, then one more, whose tick
   // shows that figure.
   void advance_until_left(int64_t ms) {
-    for (int i = 0; i < 4000 && countdown().timeLeftMilliseconds - countdown().timeTicks > ms; ++i) {
+    for (int i = 0; i < 4000 && countdown().timeLeftMilliseconds - countdown().timeTicks > ms;
+         ++i) {
       engine.step(1.0);
     }
     engine.step(1.0);
@@ -193,9 +198,13 @@ TEST_F(EntryLoginTest, NewMinorRegistersMeetsTheWindowIsWarnedAndMustLeaveAtItsE
   ASSERT_NE(form, nullptr);
   form->et_name->set_text(kName);
   form->et_identify->set_text(kNumber);
-  queue_registration({nlohmann::json{{"isok", true}, {"accountType", 0}, {"age", 15},
-                                     {"token", kMinorToken}, {"saveTimeStamp", cst(20, 30)}}
-                          .dump()});
+  queue_registration({nlohmann::json{
+      {"isok", true},
+      {"accountType", 0},
+      {"age", 15},
+      {"token", kMinorToken},
+      {"saveTimeStamp",
+       cst(20, 30)}}.dump()});
   queue_login(login_reply(2, 15, 2, cst(20, 30)));
   form->bt_sumbit->click();
   wait_requests(2);  // the registration logs in again at once
@@ -252,10 +261,14 @@ TEST_F(EntryLoginTest, NewMinorRegistersMeetsTheWindowIsWarnedAndMustLeaveAtItsE
 
 TEST_F(EntryLoginTest, TheWindowIsTwentyToTwentyOneChinaTimeOnThatZonesDate) {
   const std::pair<int64_t, int64_t> cases[] = {
-      {cst(20, 30), 1'800'001}, {cst(19, 59, 59), 0}, {cst(21, 0, 1), 0},
-      {cst(21, 0), 1},          {cst(20, 0), 3'600'001},
+      {cst(20, 30), 1'800'001},
+      {cst(19, 59, 59), 0},
+      {cst(21, 0, 1), 0},
+      {cst(21, 0), 1},
+      {cst(20, 0), 3'600'001},
       {cst(1, 0), 0},  // 17:00 UTC of the day before in UTC; still 25 December here
-      {-5, 0},         {INT64_MAX, 0},
+      {-5, 0},
+      {INT64_MAX, 0},
   };
   for (const auto& [at, granted] : cases) {
     EXPECT_EQ(CountTimeService::grantedMilliseconds(at), granted) << at;
@@ -318,9 +331,9 @@ TEST_F(EntryLoginTest, AdultRegistrationShowsItsToastBeforeTheCanvasGoes) {
   game::RealNameDialog* form = game::RealNameDialog::live(engine);
   form->et_name->set_text(kName);
   form->et_identify->set_text(kNumber);
-  queue_registration({nlohmann::json{{"isok", true}, {"accountType", 4}, {"age", 30},
-                                     {"token", kAdultToken}}
-                          .dump()});
+  queue_registration(
+      {nlohmann::json{{"isok", true}, {"accountType", 4}, {"age", 30}, {"token", kAdultToken}}
+           .dump()});
   form->bt_sumbit->click();
   wait_requests(1);
   EXPECT_EQ(responses, 1);
@@ -490,8 +503,8 @@ TEST_F(EntryLoginTest, ThePlatformsServiceStandInLeadsAMinorToTheEndOfTheWindow)
 }
 
 TEST_F(EntryLoginTest, AgeBands) {
-  const std::pair<int, int> cases[] = {{0, 0}, {7, 1}, {8, 2}, {15, 2}, {16, 3},
-                                       {17, 3}, {18, 4}, {-3, 1}};
+  const std::pair<int, int> cases[] = {{0, 0},  {7, 1},  {8, 2},  {15, 2},
+                                       {16, 3}, {17, 3}, {18, 4}, {-3, 1}};
   for (const auto& [age, type] : cases) {
     EXPECT_EQ(game::UserService::getUserTypeByAge(age), type) << age;
   }

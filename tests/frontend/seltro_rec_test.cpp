@@ -113,7 +113,8 @@ struct StartCase {
   bool panel_switch = true;
 };
 
-class SeltroRecStartsTest : public SeltroRecTest, public ::testing::WithParamInterface<StartCase> {};
+class SeltroRecStartsTest : public SeltroRecTest,
+                            public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(SeltroRecStartsTest, StartCountDecidesWhatIsShown) {
   const StartCase& c = GetParam();
@@ -124,25 +125,26 @@ TEST_P(SeltroRecStartsTest, StartCountDecidesWhatIsShown) {
   place();
   engine.advance(8.2);
   EXPECT_EQ(vennix::XPlayerPrefs::GetInt(engine, SeltroRec::kStartTimesKey, -1), c.stored_after);
-  const std::string shown = panels() > 0                                  ? "panel"
-                            : logged("[VennixAppRate] ShowRateApp")      ? "rate"
-                            : logged("Show RateApp")                     ? "rate"
-                                                                         : "nothing";
+  const std::string shown = panels() > 0                            ? "panel"
+                            : logged("[VennixAppRate] ShowRateApp") ? "rate"
+                            : logged("Show RateApp")                ? "rate"
+                                                                    : "nothing";
   EXPECT_EQ(shown, c.shown);
   if (c.reachable) {
     EXPECT_TRUE(logged("app start times" + std::to_string(c.stored_after)));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, SeltroRecStartsTest,
-    ::testing::Values(StartCase{0, 1, "nothing"}, StartCase{1, 2, "nothing"},
-                      StartCase{2, 3, "panel"}, StartCase{4, 5, "panel"},
-                      StartCase{5, 6, "rate"}, StartCase{6, 7, "rate"},
-                      StartCase{7, 8, "panel"}, StartCase{100, 100, "panel"},
-                      // damaged counts are brought into range first
-                      StartCase{250, 100, "panel"}, StartCase{-7, 1, "nothing"},
-                      StartCase{3, 3, "nothing", false}, StartCase{3, 4, "nothing", true, false}));
+INSTANTIATE_TEST_SUITE_P(Counts, SeltroRecStartsTest,
+                         ::testing::Values(StartCase{0, 1, "nothing"}, StartCase{1, 2, "nothing"},
+                                           StartCase{2, 3, "panel"}, StartCase{4, 5, "panel"},
+                                           StartCase{5, 6, "rate"}, StartCase{6, 7, "rate"},
+                                           StartCase{7, 8, "panel"}, StartCase{100, 100, "panel"},
+                                           // damaged counts are brought into range first
+                                           StartCase{250, 100, "panel"},
+                                           StartCase{-7, 1, "nothing"},
+                                           StartCase{3, 3, "nothing", false},
+                                           StartCase{3, 4, "nothing", true, false}));
 
 }  // namespace
 }  // namespace game

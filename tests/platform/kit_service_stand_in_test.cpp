@@ -42,10 +42,9 @@ TEST(KitServiceStandInTest, RegistersAndLogsInByTheBirthDate) {
 }
 
 TEST(KitServiceStandInTest, RefusesWhatItCannotRead) {
-  for (const nlohmann::json& request :
-       {nlohmann::json{{"state", "register"}, {"cardNo", "1101"}},
-        nlohmann::json{{"state", "login"}, {"token", "short"}},
-        nlohmann::json{{"state", "other"}}}) {
+  for (const nlohmann::json& request : {nlohmann::json{{"state", "register"}, {"cardNo", "1101"}},
+                                        nlohmann::json{{"state", "login"}, {"token", "short"}},
+                                        nlohmann::json{{"state", "other"}}}) {
     EXPECT_EQ(ask(request)["isok"], false) << request;
   }
   EXPECT_EQ(nlohmann::json::parse(KitServiceStandIn::answer("not json", noon()))["isok"], false);

@@ -154,7 +154,8 @@ TEST(SerializableDictionaryTest, CopiesCheckTheTarget) {
   EXPECT_EQ(pairs[1].Key, "a");
 
   const std::pair<UntypedArray, const char*> untyped[] = {
-      {UntypedArray{typeid(AnyObject), 2, 0, std::vector<std::any>(3)}, "Arg_RankMultiDimNotSupported"},
+      {UntypedArray{typeid(AnyObject), 2, 0, std::vector<std::any>(3)},
+       "Arg_RankMultiDimNotSupported"},
       {UntypedArray{typeid(AnyObject), 1, 1, std::vector<std::any>(3)}, "Arg_NonZeroLowerBound"},
       {UntypedArray::of<AnyObject>(0), "Arg_ArrayPlusOffTooSmall"},
       {UntypedArray::of<int>(3), "Argument_InvalidArrayType"},
@@ -289,9 +290,10 @@ class CollectionSceneTest : public testsupport::EngineTest {
  protected:
   CollectionSceneTest() { engine.registry().add<CollectionHolder>(); }
   std::string scene_with(const nlohmann::json& fields) {
-    return nlohmann::json{{"objects", {{{"name", "Holder"},
-                                        {"components", {{{"class", "CollectionHolder"},
-                                                         {"fields", fields}}}}}}}}
+    return nlohmann::json{
+        {"objects",
+         {{{"name", "Holder"},
+           {"components", {{{"class", "CollectionHolder"}, {"fields", fields}}}}}}}}
         .dump();
   }
   CollectionHolder& load(const nlohmann::json& fields) {
@@ -318,11 +320,10 @@ TEST_F(CollectionSceneTest, RoundTripsThroughSceneData) {
   l.Add("a", 3);
   Pair2 p("营火", 7);
   Triple t(1, 2, 3);
-  CollectionHolder& back =
-      load({{"dictionary", d.StoredFields()},
-            {"lookup", l.StoredFields()},
-            {"pair", {{"item1", p.Item1()}, {"item2", p.Item2()}}},
-            {"triple", {{"item1", 1}, {"item2", 2}, {"item3", 3}}}});
+  CollectionHolder& back = load({{"dictionary", d.StoredFields()},
+                                 {"lookup", l.StoredFields()},
+                                 {"pair", {{"item1", p.Item1()}, {"item2", p.Item2()}}},
+                                 {"triple", {{"item1", 1}, {"item2", 2}, {"item3", 3}}}});
   EXPECT_EQ(back.dictionary.StoredFields(), d.StoredFields());
   EXPECT_EQ(back.dictionary.getVersion(), 0);
   EXPECT_EQ(back.dictionary.Get("k5"), 50);
@@ -352,7 +353,10 @@ TEST_F(CollectionSceneTest, DamagedStoredArraysAreRefused) {
     const char* error;
   };
   const Case cases[] = {
-      {"short array", with([](auto& f) { f["entriesNext"] = {0, 0}; }), "differ in length"},
+      {"short array", with([](auto& f) {
+         f["entriesNext"] = {0, 0};
+       }),
+       "differ in length"},
       {"count too big", with([](auto& f) { f["count"] = 4; }), "count 4 lies outside 0..3"},
       {"head out of range",
        with([&](auto& f) { f["buckets"][static_cast<size_t>(b_slot_chain)] = 7; }),
@@ -369,8 +373,11 @@ TEST_F(CollectionSceneTest, DamagedStoredArraysAreRefused) {
        with([&](auto& f) { f["entriesHashCode"][1] = (b_slot_chain + 1) % 3; }),
        "but stands in chain"},
       {"zero capacity",
-       {{"buckets", nlohmann::json::array()}, {"count", 1}, {"entriesHashCode", nlohmann::json::array()},
-        {"entriesNext", nlohmann::json::array()}, {"entriesKey", nlohmann::json::array()},
+       {{"buckets", nlohmann::json::array()},
+        {"count", 1},
+        {"entriesHashCode", nlohmann::json::array()},
+        {"entriesNext", nlohmann::json::array()},
+        {"entriesKey", nlohmann::json::array()},
         {"entriesValue", nlohmann::json::array()}},
        "capacity 0 with count 1"},
   };

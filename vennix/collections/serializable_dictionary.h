@@ -11,12 +11,11 @@
 #pragma once
 
 #include <atomic>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/reflect/field_codec.h"
 #include "vennix/collections/collection_errors.h"
@@ -180,14 +179,13 @@ class SerializableDictionary {
       return typename SerializableDictionary::Enumerator(dictionary_, RetType::KeyValuePair);
     }
     void CopyTo(std::vector<TKey>& array, int32_t index) const {
-      dictionary_->copy_items(array, index, [](const SerializableDictionary& d, size_t i) {
-        return d.entriesKey[i];
-      });
+      dictionary_->copy_items(
+          array, index, [](const SerializableDictionary& d, size_t i) { return d.entriesKey[i]; });
     }
     void CopyToUntyped(UntypedArray& array, int32_t index) const {
-      dictionary_->copy_untyped(array, index, typeid(TKey), [](const SerializableDictionary& d, size_t i) {
-        return std::any(d.entriesKey[i]);
-      });
+      dictionary_->copy_untyped(
+          array, index, typeid(TKey),
+          [](const SerializableDictionary& d, size_t i) { return std::any(d.entriesKey[i]); });
     }
     bool IsSynchronized() const { return false; }
     const void* SyncRoot() const { return dictionary_->SyncRoot(); }
@@ -217,9 +215,9 @@ class SerializableDictionary {
       });
     }
     void CopyToUntyped(UntypedArray& array, int32_t index) const {
-      dictionary_->copy_untyped(array, index, typeid(TValue), [](const SerializableDictionary& d, size_t i) {
-        return std::any(d.entriesValue[i]);
-      });
+      dictionary_->copy_untyped(
+          array, index, typeid(TValue),
+          [](const SerializableDictionary& d, size_t i) { return std::any(d.entriesValue[i]); });
     }
     bool IsSynchronized() const { return false; }
     const void* SyncRoot() const { return dictionary_->SyncRoot(); }
@@ -500,9 +498,10 @@ void SerializableDictionary<K, V>::copy_untyped(UntypedArray& array, int32_t ind
 template <typename K, typename V>
 void SerializableDictionary<K, V>::CopyToUntyped(UntypedArray& array, int32_t index) const {
   if (array.elementType == typeid(DictionaryEntry)) {
-    copy_untyped(array, index, typeid(DictionaryEntry), [](const SerializableDictionary& d, size_t i) {
-      return std::any(DictionaryEntry{d.entriesKey[i], d.entriesValue[i]});
-    });
+    copy_untyped(array, index, typeid(DictionaryEntry),
+                 [](const SerializableDictionary& d, size_t i) {
+                   return std::any(DictionaryEntry{d.entriesKey[i], d.entriesValue[i]});
+                 });
     return;
   }
   copy_untyped(array, index, typeid(Pair), [](const SerializableDictionary& d, size_t i) {
@@ -516,7 +515,8 @@ std::pair<K, V> SerializableDictionary<K, V>::checked_untyped(const std::any& ke
   if (!key.has_value()) throw ArgumentNullError("key");
   if (!value.has_value() && !Absence<V>::nullable) throw ArgumentNullError("value");
   if (key.type() != typeid(K)) throw ArgumentError(SR::Arg_WrongType, "key");
-  if (value.has_value() && value.type() != typeid(V)) throw ArgumentError(SR::Arg_WrongType, "value");
+  if (value.has_value() && value.type() != typeid(V))
+    throw ArgumentError(SR::Arg_WrongType, "value");
   return {std::any_cast<const K&>(key), value.has_value() ? std::any_cast<const V&>(value) : V{}};
 }
 
@@ -564,7 +564,8 @@ std::string SerializableDictionary<K, V>::after_fields_loaded() const {
   for (size_t b = 0; b < cap; ++b) {
     for (int32_t i = buckets[b], steps = 0; i != -1; i = entriesNext[idx(i)], ++steps) {
       if (i < -1 || i >= count) {
-        return "a link to slot " + std::to_string(i) + " lies outside 0..count-1 (chain " + n(b) + ")";
+        return "a link to slot " + std::to_string(i) + " lies outside 0..count-1 (chain " + n(b) +
+               ")";
       }
       if (seen[idx(i)]) return "slot " + std::to_string(i) + " is linked twice (a cycle)";
       seen[idx(i)] = 1;
@@ -585,7 +586,8 @@ std::string SerializableDictionary<K, V>::after_fields_loaded() const {
     }
     if (seen[idx(i)]) return "slot " + std::to_string(i) + " is linked twice (a cycle)";
     seen[idx(i)] = 2;
-    if (entriesHashCode[idx(i)] != -1) return "slot " + std::to_string(i) + " in the free list is live";
+    if (entriesHashCode[idx(i)] != -1)
+      return "slot " + std::to_string(i) + " in the free list is live";
     ++freed;
   }
   if (freed != freeCount) {

@@ -8,11 +8,10 @@
 #pragma once
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/reflect/field_codec.h"
 #include "vennix/collections/collection_errors.h"
@@ -288,7 +287,8 @@ std::string SerializableLookup<K, E>::after_fields_loaded() const {
   for (size_t b = 0; b < cap; ++b) {
     for (int32_t i = buckets[b]; i != -1; i = entriesNext[idx(i)]) {
       if (i < -1 || i >= count) {
-        return "a link to slot " + std::to_string(i) + " lies outside 0..count-1 (chain " + n(b) + ")";
+        return "a link to slot " + std::to_string(i) + " lies outside 0..count-1 (chain " + n(b) +
+               ")";
       }
       if (seen[idx(i)]) return "slot " + std::to_string(i) + " is linked twice (a cycle)";
       seen[idx(i)] = 1;

@@ -77,7 +77,8 @@ template <typename T1, typename T2, typename T3>
 class SerializableTuple3 {
  public:
   SerializableTuple3() = default;
-  SerializableTuple3(T1 a, T2 b, T3 c) : item1(std::move(a)), item2(std::move(b)), item3(std::move(c)) {}
+  SerializableTuple3(T1 a, T2 b, T3 c)
+      : item1(std::move(a)), item2(std::move(b)), item3(std::move(c)) {}
   virtual ~SerializableTuple3() = 0;
   const T1& Item1() const { return item1; }
   const T2& Item2() const { return item2; }
@@ -132,8 +133,8 @@ class SerializableTuple4 {
   }
   std::string ToString() const {
     using tuple_detail::format_item;
-    return "(" + format_item(item1) + ", " + format_item(item2) + ", " + format_item(item3) +
-           ", " + format_item(item4) + ")";
+    return "(" + format_item(item1) + ", " + format_item(item2) + ", " + format_item(item3) + ", " +
+           format_item(item4) + ")";
   }
 
  protected:
