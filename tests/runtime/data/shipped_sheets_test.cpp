@@ -105,6 +105,23 @@ TEST(ShippedSheets, DialogueAndHintRowsHaveTheirCells) {
   }
 }
 
+TEST(ShippedSheets, EveryDialogueBlockEndsBeforeTheNextKeyAndEachKeyHasOneBlock) {
+  game::SheetRows rows = game::CSVReader::ParseCSV(sheet("STAGE"));
+  std::set<std::string> keys;
+  bool ended = true;  // the header ends nothing, and the first key may follow it
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const std::string& first = rows[i].empty() ? std::string() : rows[i][0];
+    const bool end = first == "終了" || first == "ステージクリア";
+    if (!first.empty() && !end && first.rfind("wait", 0) != 0) {
+      EXPECT_TRUE(ended) << "STAGE row " << i << ": block \"" << first
+                         << "\" starts inside the block before it";
+      EXPECT_TRUE(keys.insert(first).second) << "STAGE row " << i << ": a second block \"" << first << "\"";
+    }
+    ended = end;
+  }
+  EXPECT_TRUE(ended) << "the last block does not end";
+}
+
 TEST(ShippedSheets, EveryStepHasAnObjectRowAndAHintRow) {
   std::set<std::string> keys;
   for (auto& line : imported_lines(sheet("OBJECTDATA"))) {
