@@ -38,6 +38,8 @@ void AudioSource::play() {
   held_ = false;
   playing_ = clip != nullptr;
   if (!playing_) return;
+  // Lets runs without a sound device (tests, headless play) tell which clip was started.
+  log().debug("audio: play \"" + clip->name + "\" on " + object().path());
   sent_volume_ = output_volume();
   system().output().start(instance_id(), *clip, loop, sent_volume_);
   system().track(*this);
