@@ -91,23 +91,27 @@ SdlText::SdlText(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(l
 SdlText::~SdlText() {
   blocks_.clear();
   for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
-  for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+  if (font_) TTF_CloseFont(font_);
   if (ttf_started_) TTF_Quit();
 }
 
 TTF_Font* SdlText::font(int px) {
   px = std::clamp(px, 4, 400);
-  if (auto it = fonts_.find(px); it != fonts_.end()) return it->second;
-  TTF_Font* f = nullptr;
-  if (!font_path_.empty()) f = TTF_OpenFontIndex(font_path_.c_str(), px, 0);
-  if (!f && !font_missing_logged_) {
+  // One face for every size: a CJK face costs megabytes, and labels fitted to their panels use
+  // many sizes. The returned font holds `px` until the next call.
+  if (font_) {
+    if (px != font_px_ && TTF_SetFontSize(font_, px) == 0) font_px_ = px;
+    return font_;
+  }
+  if (!font_path_.empty()) font_ = TTF_OpenFontIndex(font_path_.c_str(), px, 0);
+  if (!font_ && !font_missing_logged_) {
     font_missing_logged_ = true;
     log_.warning(font_path_.empty()
                      ? "text: no CJK font found (install fonts-noto-cjk): texts are not drawn"
                      : "text: cannot open " + font_path_ + ": " + TTF_GetError());
   }
-  if (f) fonts_[px] = f;
-  return f;
+  if (font_) font_px_ = px;
+  return font_;
 }
 
 SdlText::CachedTexture* SdlText::texture(const std::string& text, int px) {

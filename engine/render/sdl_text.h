@@ -55,6 +55,7 @@ class SdlText {
     Block block;
     uint64_t used = 0;
   };
+  // The font at `px` pixels; the same object for every size (valid until the next call).
   TTF_Font* font(int px);
   CachedTexture* texture(const std::string& text, int px);
   Block build(const std::vector<TextRun>& runs, float max_width, float px_per_unit,
@@ -66,7 +67,8 @@ class SdlText {
   std::string font_path_;
   bool font_missing_logged_ = false;
   uint64_t frame_ = 0;
-  std::map<int, TTF_Font*> fonts_;
+  TTF_Font* font_ = nullptr;  // set to the size last asked of `font`
+  int font_px_ = 0;
   std::map<std::pair<std::string, int>, CachedTexture> textures_;
   std::map<std::string, CachedBlock> blocks_;
   Block empty_;
