@@ -29,7 +29,7 @@
 #include "runtime/stage/controllers/screen_controller.h"
 #include "runtime/stage/controllers/upwin_controller.h"
 #include "stages/register_stages.h"
-#include "tests/fixtures/game_data_fixture.h"
+#include "tests/fixtures/shipped_game_fixture.h"
 #include "tests/fixtures/shipped_content.h"
 #include "tests/support/scene_queries.h"
 
@@ -43,7 +43,7 @@ inline constexpr const char* kWinE = "UPWindow/UpWindow/Hiddens/WinE";
 inline constexpr const char* kWinF = "UPWindow/UpWindow/Hiddens/WinF";
 inline constexpr const char* kShown = "UPWindow/UpWindow/Show";
 
-class AreaTest : public testsupport::GameDataTest, public testsupport::SceneQueries {
+class AreaTest : public testsupport::ShippedGameTest, public testsupport::SceneQueries {
  protected:
   // Rows of the items whose states the scripts write (the item scripts' rows in the game).
   static constexpr const char* kItemRows =
@@ -57,21 +57,12 @@ class AreaTest : public testsupport::GameDataTest, public testsupport::SceneQuer
       "水筒,item_water_bottle,,D,Use,\n";
 
   AreaTest() : SceneQueries(engine) {
-    engine.keep_across_loads(*engine.find("Database"));
-    engine.log().start_capture();
-    engine.log().set_echo(false);
-    game::register_runtime_classes(engine.registry());
-    game::register_stages_classes(engine.registry());
-    game::register_areas_classes(engine.registry());
-    game::register_frontend_classes(engine.registry());
-    auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
+    auto assets = shipped_sheets();
     dialogue = game::CSVReader::ParseCSV(assets["sheets/STAGE.csv"]);
     std::string& objects = assets["sheets/OBJECTDATA.csv"];
     if (!objects.empty() && objects.back() != '\n') objects += '\n';
     objects += kItemRows;
-    import_sheets(assets);
-    engine.service<eng::Bundles>().add(testsupport::resource_bundle(std::move(assets)));
-    testsupport::add_shipped_scene(engine.service<eng::SceneLoader>(), "Game");
+    install_shipped_game(std::move(assets));
     engine.service<eng::Preferences>().set_int(game::ItemController::kTutorialFirstGetKey, 1);
   }
 

@@ -2,46 +2,21 @@
 // installer's bindings, and a stage start through it.
 #include <gtest/gtest.h>
 
-#include "areas/register_areas.h"
-#include "engine/assets/bundles.h"
 #include "engine/input/hit_test.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_math.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/ui/text.h"
-#include "frontend/register_frontend.h"
 #include "frontend/scenes/stage_manager.h"
-#include "areas/register_areas.h"
-#include "runtime/register_runtime.h"
 #include "runtime/stage/controllers/game_controller.h"
 #include "runtime/stage/controllers/screen_controller.h"
 #include "runtime/stage/game.h"
-#include "areas/register_areas.h"
-#include "stages/register_stages.h"
-#include "tests/fixtures/game_data_fixture.h"
-#include "tests/fixtures/shipped_content.h"
+#include "tests/fixtures/shipped_game_fixture.h"
 
 namespace {
 
-class GameSceneTest : public testsupport::GameDataTest {
+class GameSceneTest : public testsupport::ShippedGameTest {
  protected:
-  GameSceneTest() {
-    engine.keep_across_loads(*engine.find("Database"));
-    engine.log().start_capture();
-    engine.log().set_echo(false);
-    game::register_runtime_classes(engine.registry());
-    game::register_stages_classes(engine.registry());
-    game::register_areas_classes(engine.registry());
-    game::register_frontend_classes(engine.registry());
-    auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
-    game::SheetImporter::create_tables(db(), engine.log());
-    game::SheetImporter::import(db(), assets["sheets/OBJECTDATA.csv"], "ObjectDataSource",
-                                engine.log());
-    game::SheetImporter::import(db(), assets["sheets/PROGRESS.csv"], "ProgressDataSource",
-                                engine.log());
-    engine.service<eng::Bundles>().add(testsupport::resource_bundle(std::move(assets)));
-    testsupport::add_shipped_scene(engine.service<eng::SceneLoader>(), "Game");
-  }
+  GameSceneTest() { install_shipped_game(shipped_sheets()); }
   eng::SceneObject* find(const std::string& path) { return engine.find(path, true); }
 };
 

@@ -29,7 +29,7 @@
 #include "runtime/stage/controllers/upwin_controller.h"
 #include "areas/register_areas.h"
 #include "stages/register_stages.h"
-#include "tests/fixtures/game_data_fixture.h"
+#include "tests/fixtures/shipped_game_fixture.h"
 #include "tests/fixtures/shipped_content.h"
 #include "tests/support/scene_queries.h"
 
@@ -58,7 +58,7 @@ class ClearProbe : public eng::Behaviour {
   std::vector<std::string> heard;
 };
 
-class StageScriptTest : public testsupport::GameDataTest, public testsupport::SceneQueries {
+class StageScriptTest : public testsupport::ShippedGameTest, public testsupport::SceneQueries {
  protected:
   // The blocks the stage scripts start, each with one line.
   static constexpr const char* kBlocks =
@@ -77,23 +77,14 @@ class StageScriptTest : public testsupport::GameDataTest, public testsupport::Sc
       "STAGE13_就寝,,,,,,该睡觉了。,,\n終了,,,,,,,,\n";
 
   StageScriptTest() : SceneQueries(engine) {
-    engine.keep_across_loads(*engine.find("Database"));
-    engine.log().start_capture();
-    engine.log().set_echo(false);
-    game::register_runtime_classes(engine.registry());
-    game::register_stages_classes(engine.registry());
-    game::register_areas_classes(engine.registry());
-    game::register_frontend_classes(engine.registry());
-    auto assets = testsupport::sheets_in(testsupport::content_sheets_dir());
+    auto assets = shipped_sheets();
     // Right after the header, so that the tests' blocks are the ones found even where the shipped
     // dialogue has blocks of the same keys.
     std::string& dialogue = assets["sheets/STAGE.csv"];
     const size_t body = dialogue.find('\n') == std::string::npos ? dialogue.size()
                                                                    : dialogue.find('\n') + 1;
     dialogue.insert(body, std::string(kBlocks) + kNightBlocks);
-    import_sheets(assets);
-    engine.service<eng::Bundles>().add(testsupport::resource_bundle(std::move(assets)));
-    testsupport::add_shipped_scene(engine.service<eng::SceneLoader>(), "Game");
+    install_shipped_game(std::move(assets));
     // No first-get tutorial over the tests' pick-ups.
     engine.service<eng::Preferences>().set_int(game::ItemController::kTutorialFirstGetKey, 1);
   }
