@@ -9,7 +9,7 @@
 namespace game {
 
 void Container::InitTask(const std::string& /*stat*/) {
-  const Spec wanted = spec();
+  const Rule wanted = rule();
   std::vector<eng::SceneObject*> pictures;
   for (const auto& child : object().children()) {
     if (!child) continue;
@@ -40,7 +40,7 @@ bool TentContainer::CheckExec() {
 }
 
 #define TIVU_CONTAINER_SPEC(Name, Opened, Content, Lock, ContentKey) \
-  Container::Spec Name::spec() const {                               \
+  Container::Rule Name::rule() const {                               \
     return {{Opened, Content}, Lock, ContentKey};                    \
   }
 

@@ -17,7 +17,7 @@ class Container : public item_common {
   ENGINE_CLASS(Container, item_common)
 
  public:
-  struct Spec {
+  struct Rule {
     std::vector<std::string> children;
     std::string lock_key;
     std::optional<std::string> content_key;
@@ -27,7 +27,7 @@ class Container : public item_common {
 
  protected:
   Container() = default;
-  virtual Spec spec() const = 0;
+  virtual Rule rule() const = 0;
 };
 
 // A container inside the tent: it refuses to open before the candle is lit.
@@ -48,7 +48,7 @@ class TentContainer : public Container {
     ENGINE_CLASS(Name, Base)       \
                                    \
    protected:                      \
-    Spec spec() const override;    \
+    Rule rule() const override;    \
   };
 
 TIVU_CONTAINER(g_bag, TentContainer)

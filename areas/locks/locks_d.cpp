@@ -9,7 +9,7 @@ namespace game {
 using SE = InputBox::SE_TYPE;
 constexpr auto D = item_common::WinType::D;
 
-CodeLock::Spec d_axe_inputbox::spec() const {
+CodeLock::Rule d_axe_inputbox::rule() const {
   return {{}, {0, 1, 1, 1, 0, 1}, {"AxBagKeyMark1", "AxBagKeyMark2"}, SE::PANEL};
 }
 void d_axe_inputbox::_Inputbox_success() {
@@ -23,7 +23,7 @@ void d_axe_inputbox::restore_open() {
   show(page_obj(D, "d_axe/open"), true);
 }
 
-CodeLock::Spec d_hard_case_inputbox::spec() const {
+CodeLock::Rule d_hard_case_inputbox::rule() const {
   return {
       {{"item_hashi", "USED"}}, {3, 2}, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, SE::PANEL};
 }
@@ -38,7 +38,7 @@ void d_hard_case_inputbox::restore_open() {
   show(win_obj(D, "w_d_outdoor_wagon/atari"), false);
 }
 
-CodeLock::Spec w_d_waterproof_bag_inputbox::spec() const {
+CodeLock::Rule w_d_waterproof_bag_inputbox::rule() const {
   return {{{"item_sponge2", "USED"}},
           {3, 2, 1, 0},
           {"s7_Blue", "s7_Green", "s7_Red", "s7_white"},
@@ -58,7 +58,7 @@ void w_d_waterproof_bag_inputbox::restore_open() {
   }
 }
 
-CodeLock::Spec w_d_wood_box_inputbox::spec() const {
+CodeLock::Rule w_d_wood_box_inputbox::rule() const {
   return {{{"item_point_memo", "USED"}},
           {2, 5, 7, 3, 0},
           {"st4_A", "st4_B", "st4_C", "st4_J", "st4_L", "st4_N", "st4_T", "st4_U", "st4_W"},

@@ -9,7 +9,7 @@ namespace game {
 using SE = InputBox::SE_TYPE;
 constexpr auto E = item_common::WinType::E;
 
-CodeLock::Spec w_e_hard_case_inputbox::spec() const {
+CodeLock::Rule w_e_hard_case_inputbox::rule() const {
   return {{}, {7, 6}, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, std::nullopt};
 }
 void w_e_hard_case_inputbox::_Inputbox_success() {
@@ -24,7 +24,7 @@ void w_e_hard_case_inputbox::restore_open() {
   replaceObj("w_e_hard_case", "w_e_hard_case_close", w_open.get());
 }
 
-CodeLock::Spec w_e_rantancase_inputbox::spec() const {
+CodeLock::Rule w_e_rantancase_inputbox::rule() const {
   return {{}, {3, 2, 1, 0}, {"A", "B", "C", "D"}, std::nullopt};
 }
 void w_e_rantancase_inputbox::_Inputbox_success() {
@@ -39,7 +39,7 @@ void w_e_rantancase_inputbox::restore_open() {}
 void w_e_stainless_box_inputbox::describe(eng::ClassBuilder<w_e_stainless_box_inputbox>& c) {
   c.field("e_shink", &w_e_stainless_box_inputbox::e_shink);
 }
-CodeLock::Spec w_e_stainless_box_inputbox::spec() const {
+CodeLock::Rule w_e_stainless_box_inputbox::rule() const {
   return {{}, {1, 0, 1}, {"st8_1", "st8_2", "st8_3", "st8_4"}, SE::PANEL};
 }
 void w_e_stainless_box_inputbox::_Inputbox_success() {

@@ -19,7 +19,7 @@ class w_e_stainless_box_inputbox : public CodeLock {
   eng::Ref<eng::SceneObject> e_shink;
 
  protected:
-  Spec spec() const override;
+  Rule rule() const override;
   void restore_open() override;
 };
 

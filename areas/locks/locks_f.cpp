@@ -9,7 +9,7 @@ namespace game {
 using SE = InputBox::SE_TYPE;
 constexpr auto F = item_common::WinType::F;
 
-CodeLock::Spec w_f_car_obj_inputbox::spec() const {
+CodeLock::Rule w_f_car_obj_inputbox::rule() const {
   return {{}, {3, 0, 1}, {}, SE::MOKUZAI};
 }
 void w_f_car_obj_inputbox::_Inputbox_success() {
@@ -28,7 +28,7 @@ void w_f_car_obj_inputbox::restore_open() {
   }
 }
 
-CodeLock::Spec w_f_chainsaw_inputbox::spec() const {
+CodeLock::Rule w_f_chainsaw_inputbox::rule() const {
   return {{{"item_2f_hako", "USED"}},
           {3, 1, 0, 2},
           {"st10_1", "st10_2", "st10_3", "st10_4", "st10_5", "st10_6"},
@@ -51,7 +51,7 @@ void w_f_chainsaw_inputbox::restore_open() {
   dispose();
 }
 
-CodeLock::Spec w_f_greenbox_inputbox::spec() const {
+CodeLock::Rule w_f_greenbox_inputbox::rule() const {
   return {{{"item_catarog", "AVAILABLE"}}, {3, 2, 1, 0}, {}, SE::MOKUZAI};
 }
 void w_f_greenbox_inputbox::_Inputbox_success() {
@@ -63,7 +63,7 @@ void w_f_greenbox_inputbox::_Inputbox_success() {
 }
 void w_f_greenbox_inputbox::restore_open() {}
 
-CodeLock::Spec w_f_iriguchi_case_inputbox::spec() const {
+CodeLock::Rule w_f_iriguchi_case_inputbox::rule() const {
   return {{}, {0, 5, 2}, {"st9_L0", "st9_L1", "st9_M0", "st9_M1", "st9_S0", "st9_S1"}, SE::MOKUZAI};
 }
 void w_f_iriguchi_case_inputbox::_Inputbox_success() {
@@ -75,7 +75,7 @@ void w_f_iriguchi_case_inputbox::_Inputbox_success() {
 }
 void w_f_iriguchi_case_inputbox::restore_open() {}
 
-CodeLock::Spec w_f_rucksack_inputbox::spec() const {
+CodeLock::Rule w_f_rucksack_inputbox::rule() const {
   return {{},
           {8, 2, 1, 4},
           {"st9_1", "st9_2", "st9_3", "st9_4", "st9_5", "st9_6", "st9_7", "st9_8", "st9_9"},

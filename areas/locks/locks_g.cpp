@@ -19,7 +19,7 @@ constexpr auto G = item_common::WinType::G;
 void w_g_bag_inputbox::describe(eng::ClassBuilder<w_g_bag_inputbox>& c) {
   c.field("DialSprites", &w_g_bag_inputbox::DialSprites);
 }
-CodeLock::Spec w_g_bag_inputbox::spec() const {
+CodeLock::Rule w_g_bag_inputbox::rule() const {
   return {{}, {4, 6, 1}, {}, SE::MOKUZAI};
 }
 void w_g_bag_inputbox::_Inputbox_setup_complete() {
@@ -41,7 +41,7 @@ void w_g_bag_inputbox::_Inputbox_success() {
 
 // ---- the full-moon box
 
-CodeLock::Spec w_g_mangetsu_obj_box_inputbox::spec() const {
+CodeLock::Rule w_g_mangetsu_obj_box_inputbox::rule() const {
   return {{}, {3, 2, 4}, {}, SE::MOKUZAI};
 }
 void w_g_mangetsu_obj_box_inputbox::_Inputbox_success() {
@@ -56,7 +56,7 @@ void w_g_mangetsu_obj_box_inputbox::restore_open() {}
 
 // ---- the sleeping bag
 
-CodeLock::Spec w_g_sleepingbag_inputbox::spec() const {
+CodeLock::Rule w_g_sleepingbag_inputbox::rule() const {
   return {{}, {0, 3, 2, 0, 4, 0, 0, 0, 1}, {}, SE::MOKUZAI};
 }
 void w_g_sleepingbag_inputbox::_Inputbox_success() {
@@ -76,7 +76,7 @@ void w_g_duralumin_inputbox::describe(eng::ClassBuilder<w_g_duralumin_inputbox>&
       .op("OnPowerClick", &w_g_duralumin_inputbox::OnPowerClick);
 }
 
-CodeLock::Spec w_g_duralumin_inputbox::spec() const {
+CodeLock::Rule w_g_duralumin_inputbox::rule() const {
   return {{{"g_torch_candle", "TORCH"}}, {1, 0, 2, 5, 3, 4, 0, 6}, {}, SE::MOKUZAI};
 }
 

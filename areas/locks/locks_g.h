@@ -18,7 +18,7 @@ class w_g_bag_inputbox : public CodeLock {
   std::vector<eng::SpritePtr> DialSprites;
 
  protected:
-  Spec spec() const override;
+  Rule rule() const override;
 };
 
 TIVU_CODE_LOCK(w_g_mangetsu_obj_box_inputbox)
@@ -43,7 +43,7 @@ class w_g_duralumin_inputbox : public CodeLock {
   eng::Ref<eng::SceneObject> DenyScreen;
 
  protected:
-  Spec spec() const override;
+  Rule rule() const override;
 
  private:
   // Direct children whose names contain `part`, in child order.

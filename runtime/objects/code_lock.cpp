@@ -15,7 +15,7 @@ namespace game {
 namespace scripts = object_scripts;
 
 void CodeLock::setConditions() {
-  const Spec wanted = spec();
+  const Rule wanted = rule();
   if (wanted.preconditions.empty()) conditions.Add("none", "");
   for (const auto& [key, state] : wanted.preconditions) conditions.Add(key, state);
 }
@@ -23,7 +23,7 @@ void CodeLock::setConditions() {
 void CodeLock::_Inputbox_setup_complete() {
   auto* panel = get_component<InputBox>();
   if (!panel) return;
-  const Spec wanted = spec();
+  const Rule wanted = rule();
   for (size_t i = 0; i < wanted.code.size() && i < panel->answers.size(); ++i)
     panel->answers[i] = wanted.code[i];
   if (wanted.sound) panel->se_type = *wanted.sound;

@@ -1,6 +1,6 @@
 // `CodeLock`: the shape every code lock shares. A member states its code, its
 // symbol pictures (address keys, loaded into the panel's slots in list order), its button sound
-// and its preconditions as one table (`spec`), and writes only its opening and its restore.
+// and its preconditions as one table (`rule`), and writes only its opening and its restore.
 // Objects it reaches by name are looked up through `win_obj` and `page_obj`, which log one error
 // "<class>: no object <where>/<path>" and answer null when the object is missing.
 #pragma once
@@ -20,7 +20,7 @@ class CodeLock : public w_input_box_common {
   ENGINE_CLASS(CodeLock, w_input_box_common)
 
  public:
-  struct Spec {
+  struct Rule {
     // Object key → state it must have; empty means no precondition ("none").
     std::vector<std::pair<std::string, std::string>> preconditions;
     std::vector<int> code;
@@ -38,9 +38,9 @@ class CodeLock : public w_input_box_common {
  protected:
   CodeLock() = default;
 
-  virtual Spec spec() const = 0;
+  virtual Rule rule() const = 0;
   // Pictures of the lock's own, copied into the panel's slots at once, entry by entry (none by
-  // default; address keys of `Spec::pictures` load over them).
+  // default; address keys of `Rule::pictures` load over them).
   virtual std::vector<eng::SpritePtr> own_symbols() const { return {}; }
   // The opened look, without sound, state write or pop.
   virtual void restore_open() {}
@@ -89,7 +89,7 @@ class LockGuard : public item_common {
     void _Inputbox_success() override; \
                                        \
    protected:                          \
-    Spec spec() const override;        \
+    Rule rule() const override;        \
     void restore_open() override;      \
   };
 

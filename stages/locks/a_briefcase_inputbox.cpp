@@ -6,8 +6,8 @@
 
 namespace game {
 
-CodeLock::Spec a_briefcase_inputbox::spec() const {
-  return Spec{{{"item_memo_shink", "AVAILABLE"}},
+CodeLock::Rule a_briefcase_inputbox::rule() const {
+  return Rule{{{"item_memo_shink", "AVAILABLE"}},
                           {2, 0, 1, 1, 2},
                           {"st8_Blue", "st8_Red", "st8_Yellow"},
                           InputBox::SE_TYPE::PANEL};

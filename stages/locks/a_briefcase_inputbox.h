@@ -16,7 +16,7 @@ class a_briefcase_inputbox : public CodeLock {
   void _Inputbox_success() override;
 
  protected:
-  Spec spec() const override;
+  Rule rule() const override;
 };
 
 }  // namespace game

@@ -12,8 +12,8 @@ void w_c_tent_entrance_key_inputbox::describe(
   c.inject("gameController", &w_c_tent_entrance_key_inputbox::gameController);
 }
 
-CodeLock::Spec w_c_tent_entrance_key_inputbox::spec() const {
-  return Spec{{{"item_tablet", "AVAILABLE"}},
+CodeLock::Rule w_c_tent_entrance_key_inputbox::rule() const {
+  return Rule{{{"item_tablet", "AVAILABLE"}},
                           {0, 3, 2, 1},
                           {"st11_1", "st11_2", "st11_3", "st11_4", "st11_5"},
                           InputBox::SE_TYPE::PANEL};
@@ -37,8 +37,8 @@ void w_c_accessory_box_inputbox::describe(eng::ClassBuilder<w_c_accessory_box_in
   c.field("Sprites", &w_c_accessory_box_inputbox::Sprites);
 }
 
-CodeLock::Spec w_c_accessory_box_inputbox::spec() const {
-  return Spec{{{"item_markplate", "USED"}}, {7, 3, 7, 4}, {}, InputBox::SE_TYPE::PANEL};
+CodeLock::Rule w_c_accessory_box_inputbox::rule() const {
+  return Rule{{{"item_markplate", "USED"}}, {7, 3, 7, 4}, {}, InputBox::SE_TYPE::PANEL};
 }
 
 void w_c_accessory_box_inputbox::_Inputbox_success() {
@@ -51,8 +51,8 @@ void w_c_accessory_box_inputbox::_Inputbox_success() {
   if (upwinController) upwinController->pop();
 }
 
-CodeLock::Spec w_c_cooler_box_inputbox::spec() const {
-  return Spec{{{"item_detergent", "AVAILABLE"}}, {1, 1, 0, 1, 0}, {}, InputBox::SE_TYPE::PANEL};
+CodeLock::Rule w_c_cooler_box_inputbox::rule() const {
+  return Rule{{{"item_detergent", "AVAILABLE"}}, {1, 1, 0, 1, 0}, {}, InputBox::SE_TYPE::PANEL};
 }
 
 void w_c_cooler_box_inputbox::_Inputbox_success() {

@@ -22,7 +22,7 @@ class w_c_tent_entrance_key_inputbox : public CodeLock {
   void _Inputbox_success() override;
 
  protected:
-  Spec spec() const override;
+  Rule rule() const override;
 };
 
 class w_c_accessory_box_inputbox : public CodeLock {
@@ -38,7 +38,7 @@ class w_c_accessory_box_inputbox : public CodeLock {
   void _Inputbox_success() override;
 
  protected:
-  Spec spec() const override;
+  Rule rule() const override;
   std::vector<eng::SpritePtr> own_symbols() const override { return Sprites; }
 };
 
@@ -52,7 +52,7 @@ class w_c_cooler_box_inputbox : public CodeLock {
   void _Inputbox_success() override;
 
  protected:
-  Spec spec() const override;
+  Rule rule() const override;
 
  private:
   static constexpr const char* TargetBox = "w_c_table";

@@ -6,8 +6,8 @@
 
 namespace game {
 
-CodeLock::Spec w_b_toolbox_inputbox::spec() const {
-  return Spec{{{"item_car_key2", "USED"}}, {0, 1, 2, 2, 1, 0}, {"TBK1", "TBK2", "TBK3"}, std::nullopt};
+CodeLock::Rule w_b_toolbox_inputbox::rule() const {
+  return Rule{{{"item_car_key2", "USED"}}, {0, 1, 2, 2, 1, 0}, {"TBK1", "TBK2", "TBK3"}, std::nullopt};
 }
 
 void w_b_toolbox_inputbox::_Inputbox_success() {

@@ -17,7 +17,7 @@ class w_b_toolbox_inputbox : public CodeLock {
   void _Inputbox_success() override;
 
  protected:
-  Spec spec() const override;
+  Rule rule() const override;
 };
 
 }  // namespace game
