@@ -36,8 +36,34 @@ std::string after_words(const std::string& line, size_t count) {
 }  // namespace
 
 PlaySummary PlayRunner::run(const std::string& text) {
-  PlayCommands& commands = engine_.service<PlayCommands>();
   PlaySummary summary;
+  run_lines(text, "", 0, summary);
+  out_ << summary.passed << " passed, " << summary.failed << " failed" << std::endl;
+  return summary;
+}
+
+// "include FILE" plays another script in place, its path taken from the folder of the script
+// that names it; failures inside it are prefixed with its file name.
+void PlayRunner::run_include(const std::string& name, int depth, PlaySummary& summary,
+                             std::string& reason) {
+  constexpr int kMaxDepth = 8;
+  if (depth >= kMaxDepth) {
+    reason = "includes nest deeper than " + std::to_string(kMaxDepth);
+    return;
+  }
+  std::filesystem::path file = base_dir_ / name;
+  std::optional<std::string> text = read_file(file);
+  if (!text) {
+    reason = "cannot read the play script " + file.string();
+    return;
+  }
+  run_lines(*text, name, depth + 1, summary);
+}
+
+void PlayRunner::run_lines(const std::string& text, const std::string& label, int depth,
+                           PlaySummary& summary) {
+  PlayCommands& commands = engine_.service<PlayCommands>();
+  const std::string where = label.empty() ? "" : label + " ";
   std::istringstream in(text);
   int number = 0;
   for (std::string raw; std::getline(in, raw);) {
@@ -45,6 +71,15 @@ PlaySummary PlayRunner::run(const std::string& text) {
     std::string line = trim(raw);
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> words = split_words(line);
+    if (words[0] == "include") {
+      std::string reason = words.size() == 2 ? "" : "usage: include FILE";
+      if (reason.empty()) run_include(words[1], depth, summary, reason);
+      if (!reason.empty()) {
+        ++summary.failed;
+        out_ << where << "line " << number << ": " << line << ": " << reason << "\n";
+      }
+      continue;
+    }
     size_t used = 0;
     const PlayCommands::Command* command = commands.find(words, used);
     PlayOutcome outcome;
@@ -60,13 +95,11 @@ PlaySummary PlayRunner::run(const std::string& text) {
     }
     if (!outcome.ok) {
       ++summary.failed;
-      out_ << "line " << number << ": " << line << ": " << outcome.reason << "\n";
+      out_ << where << "line " << number << ": " << line << ": " << outcome.reason << "\n";
     } else if (command->check) {
       ++summary.passed;
     }
   }
-  out_ << summary.passed << " passed, " << summary.failed << " failed" << std::endl;
-  return summary;
 }
 
 std::optional<PlaySummary> PlayRunner::run_file(const std::filesystem::path& file) {
@@ -75,6 +108,7 @@ std::optional<PlaySummary> PlayRunner::run_file(const std::filesystem::path& fil
     out_ << "cannot read the play script " << file.string() << std::endl;
     return std::nullopt;
   }
+  base_dir_ = file.parent_path();
   return run(*text);
 }
 

@@ -1,6 +1,7 @@
 // Runs a play script: one command per line, blank lines and lines starting with "#" skipped.
 // Each failure is printed as "line N: <command>: <reason>"; the run ends with a line
-// "P passed, F failed" (P counts the checks that passed, F every failed line).
+// "P passed, F failed" (P counts the checks that passed, F every failed line). A line
+// "include FILE" plays the script FILE (beside the including one) in place.
 #pragma once
 
 #include <filesystem>
@@ -26,8 +27,12 @@ class PlayRunner {
   std::optional<PlaySummary> run_file(const std::filesystem::path& file);
 
  private:
+  void run_lines(const std::string& text, const std::string& label, int depth, PlaySummary& summary);
+  void run_include(const std::string& name, int depth, PlaySummary& summary, std::string& reason);
+
   Engine& engine_;
   std::ostream& out_;
+  std::filesystem::path base_dir_;  // the folder of the script given to run_file
 };
 
 }  // namespace eng

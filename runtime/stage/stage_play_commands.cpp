@@ -4,13 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "engine/play/play_commands.h"
 #include "runtime/stage/controllers/item_controller.h"
 #include "engine/reflect/dispatch.h"
+#include "runtime/data/main_controller.h"
+#include "runtime/data/progress_replay.h"
 #include "runtime/data/query_manager.h"
+#include "runtime/data/sheet_text.h"
 #include "frontend/scenes/stage_manager.h"
 #include "runtime/stage/fade/fade_manager.h"
 
@@ -95,6 +100,45 @@ eng::PlayOutcome expect_state(eng::PlayCall& call) {
   return eng::PlayOutcome::failure(key + " is \"" + it->second + "\", expected \"" + want + "\"");
 }
 
+// The saved states equal, key by key, what the stage-start replay gives once stages 1 to N are
+// over: every row reset, then the progress steps of those stages applied in sheet order (a step
+// of a key without a row changes nothing, as in the game). Keys named after "except" are not
+// compared (states that only the replay writes). Each difference is one line of the failure.
+eng::PlayOutcome expect_replayed(eng::PlayCall& call) {
+  const char* usage = "usage: expect replayed N [except KEY...]";
+  if (call.args.empty()) return eng::PlayOutcome::failure(usage);
+  std::optional<int> through = parse_whole_number(call.args[0]);
+  if (!through || *through < 1) return eng::PlayOutcome::failure(usage);
+  std::set<std::string> skipped;
+  if (call.args.size() > 1) {
+    if (call.args[1] != "except" || call.args.size() == 2) return eng::PlayOutcome::failure(usage);
+    skipped.insert(call.args.begin() + 2, call.args.end());
+  }
+  QueryManager* query = call.engine.find_component<QueryManager>(true);
+  if (!query) return eng::PlayOutcome::failure("no query layer in the loaded scenes");
+  MainController::loadResource(call.engine);
+  const eng::Bundle* bundle = MainController::Instance(call.engine).myresources();
+  const std::string* sheet = bundle ? bundle->find("PROGRESS") : nullptr;
+  if (!sheet) return eng::PlayOutcome::failure("no sheet \"PROGRESS\"");
+
+  const std::map<std::string, std::string> saved = query->GetObjectDataAll();
+  std::map<std::string, std::string> replayed;
+  for (const auto& [key, state] : saved) replayed[key] = "";
+  replay_progress(CSVReader::ParseCSV(*sheet), *through + 1,
+                  [&](const std::string& key, const std::string& state) {
+                    auto it = replayed.find(key);
+                    if (it != replayed.end()) it->second = state;
+                  });
+  std::string differences;
+  for (const auto& [key, state] : saved) {
+    if (skipped.count(key) || replayed[key] == state) continue;
+    differences += "\n  " + key + ": saved \"" + state + "\", replayed \"" + replayed[key] + "\"";
+  }
+  if (differences.empty()) return eng::PlayOutcome::pass();
+  return eng::PlayOutcome::failure("the saved states differ from the replay of stages 1 to " +
+                                   call.args[0] + ":" + differences);
+}
+
 // Plays a dialogue block the way a stage script does, through the director's public operation.
 eng::PlayOutcome serif(eng::PlayCall& call) {
   if (call.args.size() != 1) return eng::PlayOutcome::failure("usage: serif KEY");
@@ -144,6 +188,24 @@ eng::PlayOutcome stage(eng::PlayCall& call) {
   return eng::PlayOutcome::failure("the stage scene did not load");
 }
 
+// Steps frames until a scene load started by an earlier step (a button's click, a stage clear)
+// has run and NAME is the active scene with no transition running: the point at which `stage N`
+// hands over, so a script can go on as if it had started the scene itself.
+eng::PlayOutcome wait_scene(eng::PlayCall& call) {
+  if (call.args.size() != 1) return eng::PlayOutcome::failure("usage: wait scene NAME");
+  FadeManager& fader = FadeManager::Instance(call.engine);
+  const int before = call.engine.active_scene_id();
+  constexpr int kMaxFrames = 1200;
+  for (int i = 0; i < kMaxFrames; ++i) {
+    if (call.engine.active_scene_id() != before && call.engine.active_scene_name() == call.args[0] &&
+        !fader.transitioning())
+      return eng::PlayOutcome::pass();
+    call.engine.step();
+  }
+  return eng::PlayOutcome::failure("no load of the scene \"" + call.args[0] + "\" within 20 s (active: \"" +
+                                   call.engine.active_scene_name() + "\")");
+}
+
 // Writes a saved object state the way the object scripts do, through the query layer (which
 // also completes the key's earliest pending progress step).
 eng::PlayOutcome state(eng::PlayCall& call) {
@@ -180,8 +242,10 @@ void add_stage_play_commands(eng::PlayCommands& commands) {
   commands.add("expect property", "expect property PATH NAME VALUE", expect_property, true);
   commands.add("serif", "serif KEY", serif);
   commands.add("expect state", "expect state KEY [STATE]", expect_state, true);
+  commands.add("expect replayed", "expect replayed N [except KEY...]", expect_replayed, true);
   commands.add("clear", "clear STAGE", clear);
   commands.add("stage", "stage N", stage);
+  commands.add("wait scene", "wait scene NAME", wait_scene);
   commands.add("state", "state KEY VALUE", state);
   commands.add("give", "give ITEM", give);
 }

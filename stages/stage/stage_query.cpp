@@ -6,15 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/reflect/dispatch.h"
 #include "runtime/data/main_controller.h"
-#include "runtime/data/sheet_text.h"
+#include "runtime/data/progress_replay.h"
 
 namespace game {
 
 namespace {
-constexpr size_t kObjectCell = 0;
-constexpr size_t kStateCell = 1;
-constexpr size_t kHintCell = 5;
-constexpr size_t kStageCell = 6;
 constexpr const char* kProgressSheet = "PROGRESS";
 }  // namespace
 
@@ -69,27 +65,22 @@ void Stage_query::localCsvLoaded() {
 }
 
 void Stage_query::apply_rows() {
-  for (size_t n = 0; n < res.size(); ++n) {
-    const SheetRow& row = res[n];
-    try {
-      if (row.size() > kHintCell && row[kHintCell] == "STAGE") continue;
-      if (row.size() > kHintCell && row[kHintCell].empty()) {
-        log().debug("STAGE_QUERY STAGEにnullがある");
-        return;
-      }
-      if (row.size() <= kStageCell) {
-        log().error("STAGE_QUERY: row " + std::to_string(n) + " has " + std::to_string(row.size()) +
-                    " cells; the replay ends there");
-        return;
-      }
-      std::optional<int> stage = parse_whole_number(row[kStageCell]);
-      if (stage && *stage < stagenum)
-        queryManager->UpdObjectData(row[kObjectCell], row[kStateCell]);
-    } catch (const std::exception& e) {
-      log().error("STAGE_QUERY: row " + std::to_string(n) + ": " + e.what() +
-                  "; the replay ends there");
+  try {
+    ReplayEnd end = replay_progress(res, stagenum, [this](const std::string& key, const std::string& state) {
+      queryManager->UpdObjectData(key, state);
+    });
+    if (end.reason == ReplayEnd::Reason::EmptyHintCell) {
+      log().debug("STAGE_QUERY STAGEにnullがある");
       return;
     }
+    if (end.reason == ReplayEnd::Reason::ShortRow) {
+      log().error("STAGE_QUERY: row " + std::to_string(end.row) + " has " +
+                  std::to_string(res[end.row].size()) + " cells; the replay ends there");
+      return;
+    }
+  } catch (const std::exception& e) {
+    log().error(std::string("STAGE_QUERY: ") + e.what() + "; the replay ends there");
+    return;
   }
   log().debug("stagequery終わり recieve_stagequery");
 }

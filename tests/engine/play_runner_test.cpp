@@ -2,6 +2,7 @@
 // (The pointer commands have their tests beside the pointer layer's.)
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/assets/preferences.h"
@@ -123,3 +124,27 @@ TEST_F(PlayRunnerTest, OtherFoldersAddAndReplaceCommands) {
 }
 
 }  // namespace
+
+// A script plays others in place through "include", found beside it; their failures name them.
+TEST_F(PlayRunnerTest, IncludePlaysAScriptBesideTheIncludingOne) {
+  testsupport::TempDir dir;
+  auto write = [&](const char* name, const std::string& text) {
+    std::ofstream(dir.path() / name) << text;
+  };
+  write("switch.play", "tap Room/Switch\nexpect active Room/Lamp\nexpect scene Title\n");
+  write("loop.play", "include loop.play\n");
+  write("main.play", "include switch.play\nexpect pref LAMP ON\ninclude missing.play\ninclude\n"
+                     "include loop.play\n");
+  out.str("");
+  std::optional<eng::PlaySummary> s = eng::PlayRunner(engine, out).run_file(dir.path() / "main.play");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->passed, 2);
+  EXPECT_EQ(s->failed, 4) << out.str();
+  const std::string text = out.str();
+  for (const char* line : {"switch.play line 3: expect scene Title: the scene is \"Room\"\n",
+                           "line 3: include missing.play: cannot read the play script ",
+                           "line 4: include: usage: include FILE\n",
+                           "loop.play line 1: include loop.play: includes nest deeper than 8\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
+  }
+}

@@ -8,6 +8,7 @@
 #include "engine/play/play_runner.h"
 #include "runtime/stage/controllers/item_controller.h"
 #include "runtime/stage/stage_play_commands.h"
+#include "engine/assets/bundles.h"
 #include "tests/fixtures/game_data_fixture.h"
 
 namespace {
@@ -79,3 +80,37 @@ TEST_F(StagePlayCommandsTest, GivePutsTheItemIntoTheBarAsARestoreDoes) {
 }
 
 }  // namespace
+
+// The check that proves the progress sheet: the saved states against the replay of stages 1..N.
+TEST_F(StagePlayCommandsTest, ExpectReplayedComparesEveryStateWithTheReplayThroughAStage) {
+  engine.service<eng::Bundles>().add(testsupport::resource_bundle(
+      {{"sheets/PROGRESS.csv", std::string(testsupport::kProgressHeader) +
+                                   "item_key,AVAILABLE,9,9,9,1,1\n"
+                                   "ghost,OPEN,9,9,9,1,1\n"  // a key without a row: ignored
+                                   "door,OPEN,9,9,9,2,2\n"}}));
+  struct Case {
+    const char* key_state;
+    const char* door_state;
+    const char* line;
+    bool passes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"AVAILABLE", "", "expect replayed 1", true, ""},
+      {"AVAILABLE", "OPEN", "expect replayed 2", true, ""},
+      {"AVAILABLE", "OPEN", "expect replayed 1", false, "door: saved \"OPEN\", replayed \"\""},
+      {"USED", "", "expect replayed 1", false, "item_key: saved \"USED\", replayed \"AVAILABLE\""},
+      {"AVAILABLE", "", "expect replayed 2 except door", true, ""},
+      {"AVAILABLE", "", "expect replayed 2 door", false, "usage: expect replayed N [except KEY...]"},
+      {"AVAILABLE", "", "expect replayed x", false, "usage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    query->UpdObjectData("item_key", c.key_state);
+    query->UpdObjectData("door", c.door_state);
+    out.str("");
+    eng::PlaySummary summary = run(c.line);
+    EXPECT_EQ(summary.failed, c.passes ? 0 : 1) << out.str();
+    EXPECT_NE(out.str().find(c.reason), std::string::npos) << out.str();
+  }
+}
