@@ -79,6 +79,24 @@ class BootTest : public ::testing::Test {
     EXPECT_EQ(preference(temp.path(), "MUTESETTING"), "OFF");
   }
 
+  // Runs a launch in a child process that `arm` sets up to die with `code` part-way, as a killed
+  // game would, and checks that it died there.
+  template <typename Arm>
+  void launch_killed(int code, Arm arm) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Launch launch(temp.path(), &sheets);
+      arm(launch);
+      launch.frames_to_title();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), code);
+  }
+
   testsupport::TempDir temp;
   Sheets sheets = testsupport::sheets_in(testsupport::fixture_sheets_dir());
 };
@@ -295,19 +313,10 @@ TEST_F(BootTest, FailureBetweenSheetsRollsEverythingBackAndTheNextLaunchImportsO
 
 TEST_F(BootTest, ProcessKilledInTheMiddleOfTheImportIsRedoneByTheNextLaunch) {
   constexpr int kKilled = 42;
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The child dies between two sheets, inside the open transaction, as a killed process would.
-    Launch launch(temp.path(), &sheets);
+  // The child dies between two sheets, inside the open transaction.
+  launch_killed(kKilled, [](Launch& launch) {
     launch.loader->ObjectCompleteInsertHandler.add([] { _exit(kKilled); });
-    launch.frames_to_title();
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), kKilled);
+  });
   EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "<none>");
   Launch next(temp.path(), &sheets);
   EXPECT_EQ(next.rows("SaveDataSource"), -1);  // nothing of the killed run is in the file
@@ -317,19 +326,10 @@ TEST_F(BootTest, ProcessKilledInTheMiddleOfTheImportIsRedoneByTheNextLaunch) {
 
 TEST_F(BootTest, ProcessKilledAfterTheCommitBeforeThePreferenceIsSavedKeepsTheImport) {
   constexpr int kKilled = 43;
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The rows and the import record are committed; the process dies inside the preference save.
-    Launch launch(temp.path(), &sheets);
+  // The rows and the import record are committed; the process dies inside the preference save.
+  launch_killed(kKilled, [](Launch& launch) {
     launch.engine.service<eng::Preferences>().set_before_rename_hook([] { _exit(kKilled); });
-    launch.frames_to_title();
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), kKilled);
+  });
   EXPECT_EQ(preference(temp.path(), "CREATETABLE"), "<none>");
   Launch next(temp.path(), &sheets);
   EXPECT_EQ(next.frames_to_title(), 1);
