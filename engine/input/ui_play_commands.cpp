@@ -9,6 +9,7 @@
 #include "engine/play/play_commands.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/rect_math.h"
 #include "engine/ui/text.h"
 
@@ -40,6 +41,9 @@ PlayOutcome tap(PlayCall& call) {
   SceneObject* object = pressable(call, call.rest, outcome);
   if (!object) return outcome;
   PointerInput& input = call.engine.service<PointerInput>();
+  // Layouts are applied when the scene is drawn or hit, so a page just moved into a layout group
+  // still has its old place until then; aim where the player sees it.
+  apply_layouts(call.engine);
   Vec2 at = world_center(*object);
   // As a finger does: the press acts in one frame, the release (and with it the click) in the
   // next.
@@ -68,6 +72,7 @@ PlayOutcome drag(PlayCall& call) {
   SceneObject* object = pressable(call, call.args[0], outcome);
   if (!object) return outcome;
   PointerInput& input = call.engine.service<PointerInput>();
+  apply_layouts(call.engine);
   Vec2 from = world_center(*object);
   input.press(from);
   call.engine.step();
