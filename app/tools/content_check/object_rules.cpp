@@ -1,0 +1,58 @@
+// Where the area screens look for the objects of a row: the page's descendants by the row's name,
+// the window group's windows "w_" + name (also with "_open" or "_close") and their insides.
+#include "app/tools/content_check/object_rules.h"
+
+#include "app/tools/content_check/scene_tree.h"
+#include "app/tools/content_check/sheet_rows.h"
+
+namespace content_check {
+
+void check_objects(const Content& content, const Tables& tables, Faults& out) {
+  const std::string file = sheet_file(content, "OBJECTDATA");
+  std::map<std::string, Node> pages;
+  std::map<std::string, Node> groups;
+  for (const char* letter : {"A", "B", "C", "D", "E", "F", "G"}) {
+    pages[letter] = prefab_tree(content, std::string("areas/") + letter);
+    groups[letter] = prefab_tree(content, std::string("areas/Win") + letter);
+  }
+  const Node views = prefab_tree(content, "items/Hiddens");
+  const Node scene = scene_tree(content, "Game");
+  const Node* pool = find_node(scene, "Hiddenbox");
+
+  for (const Row& row : view_rows(content.sheets.at("OBJECTDATA"))) {
+    if (row.line == 1 || row.cells.size() < 4) continue;
+    const std::string& name = row.cell(1);
+    const std::string& section = row.cell(3);
+    if (tables.state_keys.contains(name)) continue;
+    if (!pages.contains(section)) {
+      out.push_back({file, row.line, "object-in-scene",
+                     "\"" + name + "\" has section \"" + section + "\"; the areas are A to G"});
+      continue;
+    }
+    const Node& page = pages[section];
+    const Node& group = groups[section];
+    bool found = page.holds(name) || group.holds(name) || views.holds(name);
+    for (const char* suffix : {"", "_open", "_close"})
+      found = found || group.child("w_" + name + suffix) != nullptr;
+    if (name.starts_with("item_")) {
+      const bool icon = pool && pool->child(name);
+      const bool view = views.child(name) != nullptr;
+      if (!icon && !view) {
+        out.push_back({file, row.line, "object-in-scene",
+                       "item \"" + name + "\" has neither an icon in UI/Itembox/Hiddenbox (" +
+                           scene_file(content, "Game") + ") nor a close-up view in " +
+                           prefab_file(content, "items/Hiddens")});
+      }
+      continue;
+    }
+    if (!found) {
+      out.push_back({file, row.line, "object-in-scene",
+                     "\"" + name + "\" (section " + section + ") is neither on page " + section +
+                         " (" + prefab_file(content, "areas/" + section) + ") nor a window \"w_" +
+                         name + "\" or an object in " +
+                         prefab_file(content, "areas/Win" + section)});
+    }
+  }
+}
+
+}  // namespace content_check
