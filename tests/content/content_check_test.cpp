@@ -133,11 +133,11 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        "content/sheets/PROGRESS.csv:4: [hint-row] hint 7 has no HINT row (the sheet has rows 1 to 2)"},
       {"empty hint row referenced",
        [](cc::Content& c, cc::Tables&) { replace(c.sheets["PROGRESS"], "USED,9,9,9,1,2", "USED,9,9,9,2,2"); },
-       "content/sheets/HINT.csv:3: [hint-row] hint 2 (step item_car_key USED, "
+       "content/sheets/HINT.csv:3: [hint-text] hint 2 (step item_car_key USED, "
        "content/sheets/PROGRESS.csv:4) has neither a hint text nor an answer"},
       {"hint without an answer",
        [](cc::Content& c, cc::Tables&) { replace(c.sheets["HINT"], ",,\"桌子上有车钥匙，拿起来。\"", ",,"); },
-       "content/sheets/HINT.csv:2: [hint-row] hint 1 (step item_car_key AVAILABLE, "
+       "content/sheets/HINT.csv:2: [hint-text] hint 1 (step item_car_key AVAILABLE, "
        "content/sheets/PROGRESS.csv:2) has no answer text or picture"},
       {"save rows short of 20",
        [](cc::Content& c, cc::Tables&) { c.sheets["SAVEDATA"] = save_sheet(19); },
@@ -190,9 +190,23 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        "content/resources/areas/WinC.prefab.json"},
       {"item without an icon or a view",
        [](cc::Content& c, cc::Tables&) { c.sheets["OBJECTDATA"] += "ペグ,item_peg,,A,Get,\n"; },
-       "content/sheets/OBJECTDATA.csv:5: [object-in-scene] item \"item_peg\" has neither an icon "
-       "in UI/Itembox/Hiddenbox (content/scenes/Game.scene.json) nor a close-up view in "
-       "content/resources/items/Hiddens.prefab.json"},
+       "content/sheets/OBJECTDATA.csv:5: [object-in-scene] item \"item_peg\" has no icon in "
+       "UI/Itembox/Hiddenbox (content/scenes/Game.scene.json)"},
+      {"item given with the close-up opened without a view",
+       [](cc::Content& c, cc::Tables& t) {
+         t.dialogue_keys.push_back({"get_item_axe", 0, 3});
+         c.sheets["STAGE"] += "get_item_axe,,,,,,拿到了斧头。,,\n終了,,,,,,,,\n";
+       },
+       "content/resources/items/Hiddens.prefab.json: [item-view] item \"item_axe\" is given "
+       "with the close-up opened but has no close-up view (the close-up shows empty)"},
+      {"object row twice",
+       [](cc::Content& c, cc::Tables&) { c.sheets["OBJECTDATA"] += "テーブル,c_table,,C,Win,\n"; },
+       "content/sheets/OBJECTDATA.csv:5: [key-once] a second row \"c_table\" (first at line 2): its "
+       "objects are dispatched twice"},
+      {"answer picture outside the table",
+       [](cc::Content& c, cc::Tables&) { replace(c.sheets["HINT"], ",,\"桌子上有车钥匙，拿起来。\"", ",5,"); },
+       "content/sheets/HINT.csv:2: [hint-row] hint 1: answer picture \"5\" is no number of the "
+       "answer pictures (it shows the first)"},
       {"item lost between stages",
        [](cc::Content& c, cc::Tables&) { replace(c.readme, "| 1 | item_axe | 斧留在柴火堆旁。 |\n", ""); },
        "content/sheets/PROGRESS.csv:3: [carried-item] \"item_axe\" is carried at the end of stage 1 "

@@ -2,6 +2,7 @@
 #include "app/tools/content_check/content_check.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/tools/content_check/carried_items.h"
 #include "app/tools/content_check/dialogue_rules.h"
@@ -18,10 +19,10 @@ std::string to_string(const Fault& fault) {
 
 const std::vector<std::string>& rule_names() {
   static const std::vector<std::string> names = {
-      "cells",       "comma",          "blank-line",   "header",       "flags",
-      "stage-number", "progress-object", "hint-row",   "wait",         "block-end",
-      "key-once",    "inner-key",      "event",        "dialogue-key", "object-in-scene",
-      "carried-item", "lock-code"};
+      "cells",        "comma",           "blank-line", "header",    "flags",
+      "stage-number", "progress-object", "hint-row",   "hint-text", "wait",
+      "block-end",    "key-once",        "inner-key",  "event",     "dialogue-key",
+      "object-in-scene", "item-view",    "carried-item", "lock-code"};
   return names;
 }
 
@@ -30,12 +31,17 @@ Faults check(const Content& content, const Tables& tables, const Options& option
   Faults all;
   check_line_sheets(content, all);
   check_savedata(content, all);
+  check_object_rows(content, all);
   check_progress(content, all);
   check_dialogue(content, tables, all);
   check_objects(content, tables, all);
   check_carried_items(content, tables, all);
   if (options.scene_run && wanted("lock-code")) check_lock_codes(content, all);
 
+  // Rule by rule, each in file and line order.
+  std::stable_sort(all.begin(), all.end(), [](const Fault& a, const Fault& b) {
+    return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+  });
   Faults out;
   for (const std::string& rule : rule_names()) {
     if (!wanted(rule)) continue;

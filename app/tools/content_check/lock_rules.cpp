@@ -8,6 +8,7 @@
 
 #include "app/tools/content_check/game_run.h"
 #include "engine/input/pointer_event.h"
+#include "engine/reflect/class_registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/event_trigger.h"
 #include "runtime/lockpanel/input_box.h"
@@ -42,10 +43,11 @@ std::string numbers(const std::vector<int>& values) {
   return out;
 }
 
-// The used part of an answer: up to its last value that is not 0.
-std::vector<int> used_code(const std::vector<int>& answers) {
+// The used part of an answer: through its last position that has an input or a value.
+std::vector<int> used_code(const eng::SceneObject& panel, const std::vector<int>& answers) {
   size_t end = answers.size();
-  while (end > 0 && answers[end - 1] == 0) --end;
+  while (end > 0 && answers[end - 1] == 0 && !panel.find_child("input" + std::to_string(end)))
+    --end;
   return {answers.begin(), answers.begin() + static_cast<long>(end)};
 }
 
@@ -69,11 +71,17 @@ void check_lock_codes(const Content& content, Faults& out) {
   eng::Engine& engine = run.engine();
 
   std::vector<eng::Ref<eng::SceneObject>> windows;
-  for (game::CodeLock* lock : engine.find_components<game::CodeLock>(true))
+  std::set<std::string> placed;
+  for (game::CodeLock* lock : engine.find_components<game::CodeLock>(true)) {
     windows.emplace_back(&lock->object());
-  if (windows.empty()) {
-    out.push_back({scene_file(content, "Game"), 0, "lock-code", "the scene has no code lock"});
-    return;
+    placed.insert(lock->class_name());
+  }
+  for (const eng::ClassInfo* info : engine.registry().all()) {
+    if (info->is_a(game::CodeLock::kClassName) && info->name() != game::CodeLock::kClassName &&
+        !placed.contains(info->name())) {
+      out.push_back({scene_file(content, "Game"), 0, "lock-code",
+                     "no window of the scene carries the code lock " + info->name()});
+    }
   }
   // Each window wakes outside the stack, as when it is pushed, away from the others.
   eng::SceneObject& bench = engine.create_object("ContentCheckLocks");
@@ -95,7 +103,7 @@ void check_lock_codes(const Content& content, Faults& out) {
       continue;
     }
     const std::vector<int> answers = panel->answers;
-    const std::vector<int> code = used_code(answers);
+    const std::vector<int> code = used_code(object, answers);
     std::vector<std::set<int>> seen(answers.size());
     std::set<int> unpressable;
     for (size_t i = 0; i < answers.size(); ++i) {
@@ -131,12 +139,17 @@ void check_lock_codes(const Content& content, Faults& out) {
                numbers({seen[i].begin(), seen[i].end()}) + ", never " + std::to_string(answers[i]);
       }
     }
-    int pictures = 0;
-    for (const auto& sprite : panel->AddressSprites) pictures += sprite ? 1 : 0;
+    // The plain panel cycles through the pictures the lock loaded; the variants bring their own.
+    std::string pictures;
+    if (panel->class_name() == game::InputBox::kClassName) {
+      int loaded = 0;
+      for (const auto& sprite : panel->AddressSprites) loaded += sprite ? 1 : 0;
+      pictures = std::to_string(loaded) + " symbol pictures loaded";
+    }
+    if (!pictures.empty() && !why.empty()) pictures += "; ";
     out.push_back({file, line, "lock-code",
-                   label + ": the code " + numbers(code) + " cannot be entered (" +
-                       std::to_string(pictures) + " symbol pictures loaded" +
-                       (why.empty() ? "" : "; " + why) + ")"});
+                   label + ": the code " + numbers(code) + " cannot be entered (" + pictures +
+                       why + ")"});
   }
 }
 

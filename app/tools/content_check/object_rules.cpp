@@ -2,6 +2,8 @@
 // the window group's windows "w_" + name (also with "_open" or "_close") and their insides.
 #include "app/tools/content_check/object_rules.h"
 
+#include <set>
+
 #include "app/tools/content_check/scene_tree.h"
 #include "app/tools/content_check/sheet_rows.h"
 
@@ -35,13 +37,10 @@ void check_objects(const Content& content, const Tables& tables, Faults& out) {
     for (const char* suffix : {"", "_open", "_close"})
       found = found || group.child("w_" + name + suffix) != nullptr;
     if (name.starts_with("item_")) {
-      const bool icon = pool && pool->child(name);
-      const bool view = views.child(name) != nullptr;
-      if (!icon && !view) {
+      if (!pool || !pool->child(name)) {
         out.push_back({file, row.line, "object-in-scene",
-                       "item \"" + name + "\" has neither an icon in UI/Itembox/Hiddenbox (" +
-                           scene_file(content, "Game") + ") nor a close-up view in " +
-                           prefab_file(content, "items/Hiddens")});
+                       "item \"" + name + "\" has no icon in UI/Itembox/Hiddenbox (" +
+                           scene_file(content, "Game") + ")"});
       }
       continue;
     }
@@ -52,6 +51,22 @@ void check_objects(const Content& content, const Tables& tables, Faults& out) {
                          name + "\" or an object in " +
                          prefab_file(content, "areas/Win" + section)});
     }
+  }
+
+  // Every item given with the close-up opened (each has its "get_" block) shows its view there
+  // and moves its icon into the bar.
+  std::set<std::string> given;
+  for (const DialogueKey& key : tables.dialogue_keys)
+    if (key.key.starts_with("get_item_")) given.insert(key.key.substr(4));
+  for (const std::string& item : given) {
+    if (!views.child(item))
+      out.push_back({prefab_file(content, "items/Hiddens"), 0, "item-view",
+                     "item \"" + item +
+                         "\" is given with the close-up opened but has no close-up view (the "
+                         "close-up shows empty)"});
+    if (!pool || !pool->child(item))
+      out.push_back({scene_file(content, "Game"), 0, "item-view",
+                     "item \"" + item + "\" is given but has no icon in UI/Itembox/Hiddenbox"});
   }
 }
 

@@ -1,6 +1,7 @@
 // Every object row names an object of its area: on the area's page or in its window group (or
-// in an item close-up view, which reads every row), and every item row has an item icon or a
-// close-up view ("object-in-scene").
+// in an item close-up view, which reads every row); every item row has an icon in the item bar's
+// pool ("object-in-scene"); every item given with the close-up opened has a close-up view and an
+// icon ("item-view").
 #pragma once
 
 #include "app/tools/content_check/content.h"

@@ -3,6 +3,7 @@
 // quote-aware reader, so quotes there would make the two readers disagree.
 #include "app/tools/content_check/sheet_rules.h"
 
+#include <map>
 #include <set>
 
 #include "app/tools/content_check/sheet_rows.h"
@@ -19,6 +20,11 @@ struct LineSheet {
 constexpr LineSheet kLineSheets[] = {{"SAVEDATA", 12}, {"OBJECTDATA", 6}, {"PROGRESS", 7}};
 
 constexpr int kStages = 13;
+
+// The hint window's answer picture numbers, in the order of its pictures.
+const std::set<std::string> kAnswerPictures = {
+    "4",  "7",  "9",  "10", "11", "13", "17", "22", "24", "27", "28", "33", "37",  "38",
+    "43", "66", "70", "73", "76", "80", "83", "96", "104", "107", "109", "112", "114", "117"};
 constexpr int kSaveRows = 20;
 
 bool is_digits(const std::string& text) {
@@ -61,6 +67,19 @@ void check_line_sheets(const Content& content, Faults& out) {
                            std::to_string(sheet.cells) +
                            " are read: a comma inside a cell shifts the cells after it"});
       }
+    }
+  }
+}
+
+void check_object_rows(const Content& content, Faults& out) {
+  const std::string file = sheet_file(content, "OBJECTDATA");
+  std::map<std::string, int> first;
+  for (const Row& row : view_rows(content.sheets.at("OBJECTDATA"))) {
+    if (row.line == 1 || row.cells.size() != 6) continue;
+    if (auto [at, fresh] = first.emplace(row.cell(1), row.line); !fresh) {
+      out.push_back({file, row.line, "key-once",
+                     "a second row \"" + row.cell(1) + "\" (first at line " +
+                         std::to_string(at->second) + "): its objects are dispatched twice"});
     }
   }
 }
@@ -124,9 +143,18 @@ void check_progress(const Content& content, Faults& out) {
     if (hints_reported.contains(number)) continue;
     const bool no_text = entry.cell(1).empty();
     const bool no_answer = entry.cell(2).empty() && entry.cell(3).empty();
+    // The answer text wins over the picture; a picture number outside the table shows picture 0.
+    if (entry.cell(3).empty() && !entry.cell(2).empty() &&
+        !kAnswerPictures.contains(entry.cell(2))) {
+      hints_reported.insert(number);
+      out.push_back({hint_file, entry.line, "hint-row",
+                     "hint " + hint + ": answer picture \"" + entry.cell(2) +
+                         "\" is no number of the answer pictures (it shows the first)"});
+      continue;
+    }
     if (!no_text && !no_answer) continue;
     hints_reported.insert(number);
-    out.push_back({hint_file, entry.line, "hint-row",
+    out.push_back({hint_file, entry.line, "hint-text",
                    "hint " + hint + " (step " + object + " " + row.cell(1) + ", " + file + ":" +
                        std::to_string(row.line) + ") has " +
                        (no_text && no_answer ? "neither a hint text nor an answer"

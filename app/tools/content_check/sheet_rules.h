@@ -10,9 +10,11 @@ namespace content_check {
 // Cells per line, commas and quotes inside cells, blank lines ("cells", "comma", "blank-line").
 void check_line_sheets(const Content& content, Faults& out);
 // Header, flags 9, whole hint and stage numbers, stages 1 to 13, an object row for every step
-// and a hint row with a hint and an answer for every hint number ("header", "flags",
-// "stage-number", "progress-object", "hint-row").
+// and a hint row for every hint number ("header", "flags", "stage-number", "progress-object",
+// "hint-row"), which holds a hint and an answer ("hint-text").
 void check_progress(const Content& content, Faults& out);
+// One row per object key ("key-once").
+void check_object_rows(const Content& content, Faults& out);
 // The save rows: stages 1 to 20 in order, flags 9 ("flags", "stage-number").
 void check_savedata(const Content& content, Faults& out);
 
