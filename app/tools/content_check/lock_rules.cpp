@@ -127,16 +127,19 @@ void check_lock_codes(const Content& content, Faults& out) {
     }
     if (panel->locknums() == answers) continue;
 
+    // A position the code needs without a button says it all; otherwise what each showed.
     std::string why;
+    auto add = [&why](const std::string& part) { why += (why.empty() ? "" : "; ") + part; };
     for (size_t i = 0; i < answers.size(); ++i) {
-      if (seen[i].contains(answers[i])) continue;
-      if (!why.empty()) why += "; ";
-      if (unpressable.contains(static_cast<int>(i))) {
-        why += "position " + std::to_string(i + 1) + " (value " + std::to_string(answers[i]) +
-               ") has no button \"input" + std::to_string(i + 1) + "\"";
-      } else {
-        why += "position " + std::to_string(i + 1) + " shows only " +
-               numbers({seen[i].begin(), seen[i].end()}) + ", never " + std::to_string(answers[i]);
+      if (answers[i] != 0 && unpressable.contains(static_cast<int>(i)))
+        add("position " + std::to_string(i + 1) + " (value " + std::to_string(answers[i]) +
+            ") has no button \"input" + std::to_string(i + 1) + "\"");
+    }
+    if (why.empty()) {
+      for (size_t i = 0; i < answers.size(); ++i) {
+        if (!seen[i].contains(answers[i]))
+          add("position " + std::to_string(i + 1) + " shows only " +
+              numbers({seen[i].begin(), seen[i].end()}) + ", never " + std::to_string(answers[i]));
       }
     }
     // The plain panel cycles through the pictures the lock loaded; the variants bring their own.
