@@ -186,7 +186,7 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
       {"row without an object",
        [](cc::Content& c, cc::Tables&) { c.sheets["OBJECTDATA"] += "テント,c_tent,,C,Win,\n"; },
        "content/sheets/OBJECTDATA.csv:5: [object-in-scene] \"c_tent\" (section C) is neither on "
-       "page C (content/resources/areas/C.prefab.json) nor a window \"w_c_tent\" or an object in "
+       "page C (content/resources/areas/C.prefab.json) nor a window \"w_c_tent\", an object or a script in "
        "content/resources/areas/WinC.prefab.json"},
       {"item without an icon or a view",
        [](cc::Content& c, cc::Tables&) { c.sheets["OBJECTDATA"] += "ペグ,item_peg,,A,Get,\n"; },
@@ -232,6 +232,15 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
     ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
     EXPECT_EQ(lines[0], broken.expected);
   }
+}
+
+TEST(ContentCheckTest, ALockKeyIsFoundByTheLockScriptOnAWindowOfAnotherName) {
+  cc::Content content = valid_content();
+  content.sheets["OBJECTDATA"] += "ケースの錠,c_case_inputbox,,C,Win,\n";
+  content.prefabs["areas/WinC"] =
+      R"({"root": {"name": "WinC", "children": [{"name": "w_c_table"},
+      {"name": "w_c_case", "components": [{"class": "w_c_case_inputbox"}]}]}})";
+  EXPECT_TRUE(cc::check(content, valid_tables(), sheets_only()).empty());
 }
 
 TEST(ContentCheckTest, RulesLeftOutGiveNoFaults) {

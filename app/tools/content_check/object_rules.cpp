@@ -36,6 +36,9 @@ void check_objects(const Content& content, const Tables& tables, Faults& out) {
     bool found = page.holds(name) || group.holds(name) || views.holds(name);
     for (const char* suffix : {"", "_open", "_close"})
       found = found || group.child("w_" + name + suffix) != nullptr;
+    // A key of a script's own (a lock's key on a window of another name).
+    for (const Node* tree : {&page, &group, &views})
+      found = found || tree->holds_class(name) || tree->holds_class("w_" + name);
     if (name.starts_with("item_")) {
       if (!pool || !pool->child(name)) {
         out.push_back({file, row.line, "object-in-scene",
@@ -48,7 +51,7 @@ void check_objects(const Content& content, const Tables& tables, Faults& out) {
       out.push_back({file, row.line, "object-in-scene",
                      "\"" + name + "\" (section " + section + ") is neither on page " + section +
                          " (" + prefab_file(content, "areas/" + section) + ") nor a window \"w_" +
-                         name + "\" or an object in " +
+                         name + "\", an object or a script in " +
                          prefab_file(content, "areas/Win" + section)});
     }
   }

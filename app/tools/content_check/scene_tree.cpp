@@ -56,6 +56,14 @@ const Node* Node::child(const std::string& wanted) const {
 
 bool Node::holds(const std::string& wanted) const { return find_node(*this, wanted) != nullptr; }
 
+bool Node::holds_class(const std::string& wanted) const {
+  for (const std::string& c : classes)
+    if (c == wanted) return true;
+  for (const Node& c : children)
+    if (c.holds_class(wanted)) return true;
+  return false;
+}
+
 const Node* find_node(const Node& root, const std::string& wanted) {
   if (root.name == wanted) return &root;
   for (const Node& c : root.children)

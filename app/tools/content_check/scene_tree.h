@@ -19,6 +19,8 @@ struct Node {
   const Node* child(const std::string& wanted) const;
   // Whether this node or any below it is named `wanted`.
   bool holds(const std::string& wanted) const;
+  // Whether this node or any below it carries a component of class `wanted`.
+  bool holds_class(const std::string& wanted) const;
 };
 
 // The root of a prefab (instances inside expanded); an empty node when it is missing or broken.
