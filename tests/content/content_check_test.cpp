@@ -1,6 +1,8 @@
 // The content checker: one small broken copy of a valid content set per rule, each giving
 // exactly its one fault; the code locks of the shipped scene; the stage events read from the
 // class registry; and the dialogue-key table against the keys the game's sources start.
+#include "app/tools/content_check/content_check.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <set>
 #include <sstream>
 
-#include "app/tools/content_check/content_check.h"
 #include "app/tools/content_check/game_run.h"
 #include "app/tools/content_check/sheet_rows.h"
 
@@ -101,18 +102,26 @@ struct BrokenCase {
 TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
   const BrokenCase cases[] = {
       {"too few cells",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["OBJECTDATA"], "c_table,,C,Win,", "c_table,,C,Win"); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["OBJECTDATA"], "c_table,,C,Win,", "c_table,,C,Win");
+       },
        "content/sheets/OBJECTDATA.csv:2: [cells] 5 cells where 6 are read"},
       {"comma inside a cell",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["PROGRESS"], "item_axe,AVAILABLE", "item_axe,AVAILABLE,x"); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["PROGRESS"], "item_axe,AVAILABLE", "item_axe,AVAILABLE,x");
+       },
        "content/sheets/PROGRESS.csv:3: [comma] 8 cells where 7 are read: a comma inside a cell "
        "shifts the cells after it"},
       {"quoted cell",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["OBJECTDATA"], "テーブル", "\"テーブル\""); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["OBJECTDATA"], "テーブル", "\"テーブル\"");
+       },
        "content/sheets/OBJECTDATA.csv:2: [comma] quote in the line: the importer does not honour "
        "quotes (write \"@\" for a comma inside a cell)"},
       {"blank line",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["PROGRESS"], "\nitem_axe", "\n\nitem_axe"); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["PROGRESS"], "\nitem_axe", "\n\nitem_axe");
+       },
        "content/sheets/PROGRESS.csv:3: [blank-line] blank line: the importer reads it as a row of "
        "empty cells"},
       {"progress header",
@@ -120,31 +129,47 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        "content/sheets/PROGRESS.csv:1: [header] the header's cell 6 is \"hint_no\"; the replay "
        "skips only a row whose cell 6 is \"STAGE\""},
       {"flag not 9",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["PROGRESS"], "item_axe,AVAILABLE,9", "item_axe,AVAILABLE,1"); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["PROGRESS"], "item_axe,AVAILABLE,9", "item_axe,AVAILABLE,1");
+       },
        "content/sheets/PROGRESS.csv:3: [flags] is_hint is \"1\"; the sheet ships 9"},
       {"stage 14",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["PROGRESS"], "USED,9,9,9,1,2", "USED,9,9,9,1,14"); },
-       "content/sheets/PROGRESS.csv:4: [stage-number] stage_no \"14\" is not a stage number 1 to 13"},
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["PROGRESS"], "USED,9,9,9,1,2", "USED,9,9,9,1,14");
+       },
+       "content/sheets/PROGRESS.csv:4: [stage-number] stage_no \"14\" is not a stage number 1 to "
+       "13"},
       {"step without an object row",
        [](cc::Content& c, cc::Tables&) { c.sheets["PROGRESS"] += "c_tent,OPEN,9,9,9,1,2\n"; },
        "content/sheets/PROGRESS.csv:5: [progress-object] \"c_tent\" has no OBJECTDATA row"},
       {"hint number past the sheet",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["PROGRESS"], "USED,9,9,9,1,2", "USED,9,9,9,7,2"); },
-       "content/sheets/PROGRESS.csv:4: [hint-row] hint 7 has no HINT row (the sheet has rows 1 to 2)"},
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["PROGRESS"], "USED,9,9,9,1,2", "USED,9,9,9,7,2");
+       },
+       "content/sheets/PROGRESS.csv:4: [hint-row] hint 7 has no HINT row (the sheet has rows 1 to "
+       "2)"},
       {"empty hint row referenced",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["PROGRESS"], "USED,9,9,9,1,2", "USED,9,9,9,2,2"); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["PROGRESS"], "USED,9,9,9,1,2", "USED,9,9,9,2,2");
+       },
        "content/sheets/HINT.csv:3: [hint-text] hint 2 (step item_car_key USED, "
        "content/sheets/PROGRESS.csv:4) has neither a hint text nor an answer"},
       {"hint without an answer",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["HINT"], ",,\"桌子上有车钥匙，拿起来。\"", ",,"); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["HINT"], ",,\"桌子上有车钥匙，拿起来。\"", ",,");
+       },
        "content/sheets/HINT.csv:2: [hint-text] hint 1 (step item_car_key AVAILABLE, "
        "content/sheets/PROGRESS.csv:2) has no answer text or picture"},
       {"save rows short of 20",
        [](cc::Content& c, cc::Tables&) { c.sheets["SAVEDATA"] = save_sheet(19); },
-       "content/sheets/SAVEDATA.csv: [stage-number] 19 stage rows; the stage select reads the first 20"},
+       "content/sheets/SAVEDATA.csv: [stage-number] 19 stage rows; the stage select reads the "
+       "first 20"},
       {"dialogue row of 8 cells",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["STAGE"], "拿到了车钥匙。,,", "拿到了车钥匙。,"); },
-       "content/sheets/STAGE.csv:4: [cells] 8 cells in block \"get_item_car_key\" where 9 are read"},
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["STAGE"], "拿到了车钥匙。,,", "拿到了车钥匙。,");
+       },
+       "content/sheets/STAGE.csv:4: [cells] 8 cells in block \"get_item_car_key\" where 9 are "
+       "read"},
       {"wait without a number",
        [](cc::Content& c, cc::Tables&) { replace(c.sheets["STAGE"], "wait1", "wait x"); },
        "content/sheets/STAGE.csv:5: [wait] \"wait x\" in block \"get_item_car_key\" waits for no "
@@ -154,11 +179,15 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        "content/sheets/STAGE.csv:2: [block-end] block \"STAGE1_ノベル\" has no \"終了\" or "
        "\"ステージクリア\" row before the next key \"get_item_car_key\" (line 3)"},
       {"block running to the sheet's end",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["STAGE"], "ステージクリア,,,,,,,,\n", ""); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["STAGE"], "ステージクリア,,,,,,,,\n", "");
+       },
        "content/sheets/STAGE.csv:4: [block-end] block \"get_item_car_key\" has no \"終了\" or "
        "\"ステージクリア\" row before the end of the sheet"},
       {"key with two blocks",
-       [](cc::Content& c, cc::Tables&) { c.sheets["STAGE"] += "STAGE1_ノベル,,,,,,又一段。,,\n終了,,,,,,,,\n"; },
+       [](cc::Content& c, cc::Tables&) {
+         c.sheets["STAGE"] += "STAGE1_ノベル,,,,,,又一段。,,\n終了,,,,,,,,\n";
+       },
        "content/sheets/STAGE.csv:7: [key-once] block \"STAGE1_ノベル\" again (first at line 2): "
        "only the first block of a key plays"},
       {"inner row equal to the key",
@@ -166,7 +195,9 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        "content/sheets/STAGE.csv:5: [inner-key] a row inside block \"get_item_car_key\" (line 4) "
        "repeats its key: the block restarts there"},
       {"event of another stage",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["STAGE"], "event:End", "event:OnCompleteTarp"); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["STAGE"], "event:End", "event:OnCompleteTarp");
+       },
        "content/sheets/STAGE.csv:2: [event] \"OnCompleteTarp\" is no event of Stage1 (block "
        "\"STAGE1_ノベル\" plays in stage 1)"},
       {"event cell without its prefix",
@@ -175,18 +206,23 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        "start with \"event:\""},
       {"event of a pick-up block in the stage of its step",
        [](cc::Content& c, cc::Tables&) {
-         replace(c.sheets["STAGE"], "get_item_car_key,,,,,,", "get_item_car_key,,,,,event:OnCompleteTarp,");
+         replace(c.sheets["STAGE"], "get_item_car_key,,,,,,",
+                 "get_item_car_key,,,,,event:OnCompleteTarp,");
        },
        "content/sheets/STAGE.csv:4: [event] \"OnCompleteTarp\" is no event of Stage1 (block "
        "\"get_item_car_key\" plays in stage 1)"},
       {"key the game starts without a block",
-       [](cc::Content&, cc::Tables& t) { t.dialogue_keys.push_back({"STAGE2_宮司", 2, 3}); },
-       "content/sheets/STAGE.csv: [dialogue-key] no block \"STAGE2_宮司\", which the game starts in "
+       [](cc::Content&, cc::Tables& t) {
+         t.dialogue_keys.push_back({"STAGE2_宮司", 2, 3});
+       },
+       "content/sheets/STAGE.csv: [dialogue-key] no block \"STAGE2_宮司\", which the game starts "
+       "in "
        "stage 2 (it plays empty)"},
       {"row without an object",
        [](cc::Content& c, cc::Tables&) { c.sheets["OBJECTDATA"] += "テント,c_tent,,C,Win,\n"; },
        "content/sheets/OBJECTDATA.csv:5: [object-in-scene] \"c_tent\" (section C) is neither on "
-       "page C (content/resources/areas/C.prefab.json) nor a window \"w_c_tent\", an object or a script in "
+       "page C (content/resources/areas/C.prefab.json) nor a window \"w_c_tent\", an object or a "
+       "script in "
        "content/resources/areas/WinC.prefab.json"},
       {"item without an icon or a view",
        [](cc::Content& c, cc::Tables&) { c.sheets["OBJECTDATA"] += "ペグ,item_peg,,A,Get,\n"; },
@@ -201,24 +237,35 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        "with the close-up opened but has no close-up view (the close-up shows empty)"},
       {"object row twice",
        [](cc::Content& c, cc::Tables&) { c.sheets["OBJECTDATA"] += "テーブル,c_table,,C,Win,\n"; },
-       "content/sheets/OBJECTDATA.csv:5: [key-once] a second row \"c_table\" (first at line 2): its "
+       "content/sheets/OBJECTDATA.csv:5: [key-once] a second row \"c_table\" (first at line 2): "
+       "its "
        "objects are dispatched twice"},
       {"answer picture outside the table",
-       [](cc::Content& c, cc::Tables&) { replace(c.sheets["HINT"], ",,\"桌子上有车钥匙，拿起来。\"", ",5,"); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["HINT"], ",,\"桌子上有车钥匙，拿起来。\"", ",5,");
+       },
        "content/sheets/HINT.csv:2: [hint-row] hint 1: answer picture \"5\" is no number of the "
        "answer pictures (it shows the first)"},
       {"item lost between stages",
-       [](cc::Content& c, cc::Tables&) { replace(c.readme, "| 1 | item_axe | 斧留在柴火堆旁。 |\n", ""); },
-       "content/sheets/PROGRESS.csv:3: [carried-item] \"item_axe\" is carried at the end of stage 1 "
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.readme, "| 1 | item_axe | 斧留在柴火堆旁。 |\n", "");
+       },
+       "content/sheets/PROGRESS.csv:3: [carried-item] \"item_axe\" is carried at the end of stage "
+       "1 "
        "and no restore gives it back in stage 2 (list it under \"## Items lost between stages\" in "
        "README.md if the loss is meant)"},
       {"loss listed for an item not carried",
-       [](cc::Content& c, cc::Tables&) { replace(c.readme, "旁。 |\n", "旁。 |\n| 1 | item_peg | 地钉留在营地。 |\n"); },
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.readme, "旁。 |\n", "旁。 |\n| 1 | item_peg | 地钉留在营地。 |\n");
+       },
        "content/README.md:8: [carried-item] \"item_peg\" is listed as lost at the end of stage 1, "
        "but no step leaves it carried there without a restore"},
       {"malformed loss row",
-       [](cc::Content& c, cc::Tables&) { replace(c.readme, "|---|---|---|\n", "|---|---|---|\n| x | item_car_key |\n"); },
-       "content/README.md:7: [carried-item] a row of \"## Items lost between stages\" is \"| stage 1 "
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.readme, "|---|---|---|\n", "|---|---|---|\n| x | item_car_key |\n");
+       },
+       "content/README.md:7: [carried-item] a row of \"## Items lost between stages\" is \"| stage "
+       "1 "
        "to 12 | item | why |\""},
   };
   for (const BrokenCase& broken : cases) {
@@ -252,8 +299,7 @@ TEST(ContentCheckTest, RulesLeftOutGiveNoFaults) {
 }
 
 TEST(ContentCheckTest, RowsOfTheDialogueReaderKeepTheLineTheyStartOn) {
-  const std::vector<cc::Row> rows =
-      cc::parsed_rows("key,a\n\n  \"two\nlines\",b\r\nlast,\"x,y\"");
+  const std::vector<cc::Row> rows = cc::parsed_rows("key,a\n\n  \"two\nlines\",b\r\nlast,\"x,y\"");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].line, 3);
   EXPECT_EQ(rows[1].cell(0), "two\nlines");
@@ -268,16 +314,21 @@ std::string read_file(const std::filesystem::path& file) {
   return out.str();
 }
 
-std::filesystem::path source_dir() { return TIVU_SOURCE_DIR; }
+std::filesystem::path source_dir() {
+  return TIVU_SOURCE_DIR;
+}
 
-cc::Content shipped() { return cc::load_content(source_dir() / "content"); }
+cc::Content shipped() {
+  return cc::load_content(source_dir() / "content");
+}
 
 std::vector<std::string> lock_faults(const cc::Content& content) {
   cc::Options options;
   for (const std::string& rule : cc::rule_names())
     if (rule != "lock-code") options.skipped.insert(rule);
   std::vector<std::string> lines;
-  for (const cc::Fault& fault : cc::check(content, {}, options)) lines.push_back(cc::to_string(fault));
+  for (const cc::Fault& fault : cc::check(content, {}, options))
+    lines.push_back(cc::to_string(fault));
   return lines;
 }
 
@@ -291,14 +342,16 @@ TEST(ContentCheckTest, ALockWithTooFewPicturesCannotBeEntered) {
   // The hard case's lock shows digits by the address keys "1" to "9"; without "4" to "9" its
   // positions take 0 to 2 only, and its code 3, 2 needs 3.
   for (const char* key : {"4", "5", "6", "7", "8", "9"})
-    replace(content.sprites, "\"" + std::string(key) + "\": \"", "\"gone" + std::string(key) + "\": \"");
+    replace(content.sprites, "\"" + std::string(key) + "\": \"",
+            "\"gone" + std::string(key) + "\": \"");
   const std::vector<std::string> faults = lock_faults(content);
   ASSERT_FALSE(faults.empty());
   bool found = false;
   for (const std::string& line : faults) {
-    found = found || line.find("[lock-code] lock \"w_d_hard_case_inputbox\" (d_hard_case_inputbox on "
-                               "InputBox): the code 3, 2 cannot be entered (3 symbol pictures "
-                               "loaded; position 1 shows only 0, 1, 2, never 3)") != std::string::npos;
+    found = found || line.find(
+                         "[lock-code] lock \"w_d_hard_case_inputbox\" (d_hard_case_inputbox on "
+                         "InputBox): the code 3, 2 cannot be entered (3 symbol pictures "
+                         "loaded; position 1 shows only 0, 1, 2, never 3)") != std::string::npos;
   }
   EXPECT_TRUE(found) << ::testing::PrintToString(faults);
 }
@@ -310,8 +363,9 @@ TEST(ContentCheckTest, StageEventsAreThePublicOperationsOfTheStageScripts) {
       {3, {}},
       {4, {"End1", "Event1", "EventGetItemHashi", "End2"}},
       {5, {"Start1", "Start2", "End3", "End4", "End2"}},
-      {6, {"CookBacon", "CookMeat", "CookSalmon", "CookHamaguri", "CheckCookCount",
-           "CompleteCook", "GetGas", "End1"}},
+      {6,
+       {"CookBacon", "CookMeat", "CookSalmon", "CookHamaguri", "CheckCookCount", "CompleteCook",
+        "GetGas", "End1"}},
       {7, {"End1"}},
       {8, {"OyuGet"}},
       {9, {"GoToCar", "GoToBoard", "WatchBoard"}},
@@ -326,9 +380,9 @@ TEST(ContentCheckTest, StageEventsAreThePublicOperationsOfTheStageScripts) {
 
 // Literals of the stage and area scripts in Japanese or Chinese that are no dialogue keys.
 const std::set<std::string> kNotKeys = {
-    "アイテム名",                                    // the cold water's placeholder item
-    "デバッグ1", "デバッグ2", "デバッグ3",           // debug log tags of the stage scripts
-    "第1道就做", "第2道就做", "第3道就做", "最后就做",  // the "${replace}" phrases of stage 6
+    "アイテム名",                                        // the cold water's placeholder item
+    "デバッグ1",  "デバッグ2", "デバッグ3",              // debug log tags of the stage scripts
+    "第1道就做",  "第2道就做", "第3道就做", "最后就做",  // the "${replace}" phrases of stage 6
 };
 
 // Every string literal of the stage and area scripts that reads as a dialogue key: a word
@@ -361,8 +415,7 @@ std::set<std::string> dialogue_literals() {
 }
 
 TEST(ContentCheckTest, TheDialogueKeyTableCoversTheKeysTheSourcesStart) {
-  const cc::Tables tables =
-      cc::load_tables(source_dir() / "app" / "tools" / "content_check");
+  const cc::Tables tables = cc::load_tables(source_dir() / "app" / "tools" / "content_check");
   std::set<std::string> listed;
   for (const cc::DialogueKey& key : tables.dialogue_keys) listed.insert(key.key);
   const std::set<std::string> started = dialogue_literals();

@@ -51,8 +51,8 @@ std::vector<MeantLoss> meant_losses(const Content& content, Faults& out) {
     if (!text.starts_with("|")) continue;
     const std::vector<std::string> cells = table_cells(text);
     if (cells.size() >= 1 && (cells[0] == "stage" || cells[0].starts_with("---"))) continue;
-    const std::optional<int> stage = cells.empty() ? std::nullopt
-                                                   : game::parse_whole_number(cells[0]);
+    const std::optional<int> stage =
+        cells.empty() ? std::nullopt : game::parse_whole_number(cells[0]);
     if (cells.size() != 3 || !stage || *stage < 1 || *stage >= kLastStage || cells[1].empty() ||
         cells[2].empty()) {
       out.push_back({file, number, "carried-item",

@@ -12,12 +12,12 @@
 namespace content_check {
 
 struct Content {
-  std::string folder = "content";  // the name that file paths in messages start with
-  std::map<std::string, std::string> sheets;     // "STAGE" → the text of sheets/STAGE.csv
-  std::map<std::string, std::string> prefabs;    // "areas/WinA" → resources/areas/WinA.prefab.json
-  std::map<std::string, std::string> scenes;     // "Game" → scenes/Game.scene.json
-  std::string sprites;                           // sprites/sprites.json
-  std::string readme;                            // README.md
+  std::string folder = "content";              // the name that file paths in messages start with
+  std::map<std::string, std::string> sheets;   // "STAGE" → the text of sheets/STAGE.csv
+  std::map<std::string, std::string> prefabs;  // "areas/WinA" → resources/areas/WinA.prefab.json
+  std::map<std::string, std::string> scenes;   // "Game" → scenes/Game.scene.json
+  std::string sprites;                         // sprites/sprites.json
+  std::string readme;                          // README.md
 };
 
 // Reads every file the checker looks at below `dir`; a missing file reads as empty.

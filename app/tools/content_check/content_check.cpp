@@ -13,16 +13,16 @@
 namespace content_check {
 
 std::string to_string(const Fault& fault) {
-  return fault.file + (fault.line > 0 ? ":" + std::to_string(fault.line) : std::string()) +
-         ": [" + fault.rule + "] " + fault.what;
+  return fault.file + (fault.line > 0 ? ":" + std::to_string(fault.line) : std::string()) + ": [" +
+         fault.rule + "] " + fault.what;
 }
 
 const std::vector<std::string>& rule_names() {
   static const std::vector<std::string> names = {
-      "cells",        "comma",           "blank-line", "header",    "flags",
-      "stage-number", "progress-object", "hint-row",   "hint-text", "wait",
-      "block-end",    "key-once",        "inner-key",  "event",     "dialogue-key",
-      "object-in-scene", "item-view",    "carried-item", "lock-code"};
+      "cells",           "comma",           "blank-line",   "header",    "flags",
+      "stage-number",    "progress-object", "hint-row",     "hint-text", "wait",
+      "block-end",       "key-once",        "inner-key",    "event",     "dialogue-key",
+      "object-in-scene", "item-view",       "carried-item", "lock-code"};
   return names;
 }
 

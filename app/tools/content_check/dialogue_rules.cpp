@@ -19,7 +19,9 @@ constexpr const char* kEventPrefix = "event:";
 constexpr size_t kCells = 9;
 constexpr size_t kEventCell = 5;
 
-bool is_end(const std::string& head) { return head == kEnd || head == kClear; }
+bool is_end(const std::string& head) {
+  return head == kEnd || head == kClear;
+}
 
 struct Block {
   std::string key;
@@ -32,7 +34,8 @@ int stage_of_prefix(const std::string& key) {
   if (!key.starts_with("STAGE")) return 0;
   size_t at = 5;
   int stage = 0;
-  while (at < key.size() && key[at] >= '0' && key[at] <= '9') stage = stage * 10 + (key[at++] - '0');
+  while (at < key.size() && key[at] >= '0' && key[at] <= '9')
+    stage = stage * 10 + (key[at++] - '0');
   return at < key.size() && key[at] == '_' && stage >= 1 && stage <= 13 ? stage : 0;
 }
 
@@ -91,8 +94,8 @@ void check_dialogue(const Content& content, const Tables& tables, Faults& out) {
       }
       out.push_back({file, block.line, "block-end",
                      "block \"" + block.key + "\" has no \"終了\" or \"ステージクリア\" row " +
-                         "before the next key \"" + head + "\" (line " +
-                         std::to_string(row.line) + ")"});
+                         "before the next key \"" + head + "\" (line " + std::to_string(row.line) +
+                         ")"});
       open = -1;
     }
     if (head.empty() || is_end(head) || head.starts_with(kWait)) {
@@ -118,10 +121,12 @@ void check_dialogue(const Content& content, const Tables& tables, Faults& out) {
   for (const Block& block : blocks) {
     // The stages the block plays in: its key's prefix, the table, or the steps giving its item.
     std::set<int> stages;
-    if (int stage = stage_of_prefix(block.key)) stages.insert(stage);
+    if (int stage = stage_of_prefix(block.key))
+      stages.insert(stage);
     else if (auto found = table_stage.find(block.key); found != table_stage.end() && found->second)
       stages.insert(found->second);
-    else if (block.key.starts_with("get_")) stages = stages_giving(content, block.key.substr(4));
+    else if (block.key.starts_with("get_"))
+      stages = stages_giving(content, block.key.substr(4));
 
     for (const Row* row : block.rows) {
       if (row->cells.size() < kCells) {
@@ -159,8 +164,8 @@ void check_dialogue(const Content& content, const Tables& tables, Faults& out) {
         if (events == tables.stage_events.end() || !events->second.contains(name)) {
           out.push_back({file, row->line, "event",
                          "\"" + name + "\" is no event of Stage" + std::to_string(stage) +
-                             " (block \"" + block.key + "\" plays in stage " +
-                             stage_list(stages) + ")"});
+                             " (block \"" + block.key + "\" plays in stage " + stage_list(stages) +
+                             ")"});
         }
       }
     }

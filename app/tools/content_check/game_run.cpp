@@ -1,8 +1,9 @@
 // The set-up mirrors what the boot scene does on a first launch, without the boot scene.
 #include "app/tools/content_check/game_run.h"
 
-#include <random>
 #include <unistd.h>
+
+#include <random>
 
 #include "app/class_lists.h"
 #include "engine/assets/bundle.h"
@@ -21,9 +22,9 @@ namespace {
 std::filesystem::path fresh_folder() {
   std::random_device rd;
   for (;;) {
-    auto path = std::filesystem::temp_directory_path() /
-                ("tivu-content-check-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(rd() % 1000000));
+    auto path =
+        std::filesystem::temp_directory_path() /
+        ("tivu-content-check-" + std::to_string(::getpid()) + "-" + std::to_string(rd() % 1000000));
     if (std::filesystem::create_directories(path)) return path;
   }
 }

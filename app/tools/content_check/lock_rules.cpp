@@ -57,8 +57,9 @@ std::pair<std::string, int> where(const Content& content, const std::string& win
   for (const auto& [path, text] : content.prefabs) {
     const size_t at = text.find(needle);
     if (at == std::string::npos) continue;
-    return {prefab_file(content, path),
-            1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'))};
+    return {
+        prefab_file(content, path),
+        1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'))};
   }
   return {scene_file(content, "Game"), 0};
 }
@@ -150,9 +151,9 @@ void check_lock_codes(const Content& content, Faults& out) {
       pictures = std::to_string(loaded) + " symbol pictures loaded";
     }
     if (!pictures.empty() && !why.empty()) pictures += "; ";
-    out.push_back({file, line, "lock-code",
-                   label + ": the code " + numbers(code) + " cannot be entered (" + pictures +
-                       why + ")"});
+    out.push_back(
+        {file, line, "lock-code",
+         label + ": the code " + numbers(code) + " cannot be entered (" + pictures + why + ")"});
   }
 }
 

@@ -54,7 +54,9 @@ const Node* Node::child(const std::string& wanted) const {
   return nullptr;
 }
 
-bool Node::holds(const std::string& wanted) const { return find_node(*this, wanted) != nullptr; }
+bool Node::holds(const std::string& wanted) const {
+  return find_node(*this, wanted) != nullptr;
+}
 
 bool Node::holds_class(const std::string& wanted) const {
   for (const std::string& c : classes)
@@ -83,7 +85,8 @@ Node scene_tree(const Content& content, const std::string& scene) {
   json parsed = json::parse(found->second, nullptr, false);
   if (parsed.is_discarded() || !parsed.contains("objects")) return root;
   std::set<std::string> placing;
-  for (const json& object : parsed["objects"]) root.children.push_back(build(content, object, placing));
+  for (const json& object : parsed["objects"])
+    root.children.push_back(build(content, object, placing));
   return root;
 }
 

@@ -33,8 +33,8 @@ std::vector<Row> parsed_rows(std::string_view text) {
     size_t end = text.find_first_of("\r\n", at);
     if (end == std::string_view::npos) end = text.size();
     size_t next = end;
-    if (next < text.size()) next += (text[next] == '\r' && next + 1 < text.size() &&
-                                     text[next + 1] == '\n') ? 2 : 1;
+    if (next < text.size())
+      next += (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
     ++line;
     const size_t count = game::CSVReader::ParseCSV(text.substr(0, next)).size();
     while (begun < count && begun < all.size()) rows.push_back({line, all[begun++]});

@@ -23,7 +23,7 @@ constexpr int kStages = 13;
 
 // The hint window's answer picture numbers, in the order of its pictures.
 const std::set<std::string> kAnswerPictures = {
-    "4",  "7",  "9",  "10", "11", "13", "17", "22", "24", "27", "28", "33", "37",  "38",
+    "4",  "7",  "9",  "10", "11", "13", "17", "22", "24",  "27",  "28",  "33",  "37",  "38",
     "43", "66", "70", "73", "76", "80", "83", "96", "104", "107", "109", "112", "114", "117"};
 constexpr int kSaveRows = 20;
 
@@ -110,8 +110,8 @@ void check_progress(const Content& content, Faults& out) {
                      "a step whose cell 6 is \"STAGE\" is skipped by the replay like the header"});
     }
     if (!objects.contains(object)) {
-      out.push_back({file, row.line, "progress-object",
-                     "\"" + object + "\" has no OBJECTDATA row"});
+      out.push_back(
+          {file, row.line, "progress-object", "\"" + object + "\" has no OBJECTDATA row"});
     }
     static constexpr const char* kFlagNames[] = {"is_hint", "is_answer", "isclear"};
     for (size_t column = 2; column <= 4; ++column) {
@@ -169,9 +169,9 @@ void check_savedata(const Content& content, Faults& out) {
   for (const Row& row : view_rows(content.sheets.at("SAVEDATA"))) {
     if (row.line == 1 || (row.cells.size() == 1 && row.cells[0].empty())) continue;
     if (row.cell(0) != std::to_string(expected)) {
-      out.push_back({file, row.line, "stage-number",
-                     "stage \"" + row.cell(0) + "\" where stage " + std::to_string(expected) +
-                         " is read"});
+      out.push_back(
+          {file, row.line, "stage-number",
+           "stage \"" + row.cell(0) + "\" where stage " + std::to_string(expected) + " is read"});
     }
     ++expected;
     for (size_t column = 1; column < 12 && column < row.cells.size(); ++column) {
@@ -182,9 +182,9 @@ void check_savedata(const Content& content, Faults& out) {
     }
   }
   if (expected - 1 < kSaveRows) {
-    out.push_back({file, 0, "stage-number",
-                   std::to_string(expected - 1) +
-                       " stage rows; the stage select reads the first 20"});
+    out.push_back(
+        {file, 0, "stage-number",
+         std::to_string(expected - 1) + " stage rows; the stage select reads the first 20"});
   }
 }
 
