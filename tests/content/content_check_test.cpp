@@ -322,6 +322,22 @@ cc::Content shipped() {
   return cc::load_content(source_dir() / "content");
 }
 
+TEST(ContentCheckTest, EveryShippedDialogueRowStartsOnTheLineOfItsKey) {
+  for (const char* sheet : {"STAGE", "HINT"}) {
+    const std::string text =
+        read_file(source_dir() / "content" / "sheets" / (std::string(sheet) + ".csv"));
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (const cc::Row& row : cc::parsed_rows(text)) {
+      ASSERT_LE(row.line, static_cast<int>(lines.size()));
+      if (row.cell(0).find_first_of("\",\n") != std::string::npos) continue;
+      EXPECT_TRUE(lines[row.line - 1].starts_with(row.cell(0)))
+          << sheet << ":" << row.line << " " << row.cell(0);
+    }
+  }
+}
+
 std::vector<std::string> lock_faults(const cc::Content& content) {
   cc::Options options;
   for (const std::string& rule : cc::rule_names())
