@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/tools/content_check/game_run.h"
+#include "app/tools/content_check/scene_tree.h"
 #include "app/tools/content_check/sheet_rows.h"
 
 namespace {
@@ -235,6 +236,11 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        },
        "content/resources/items/Hiddens.prefab.json: [item-view] item \"item_axe\" is given "
        "with the close-up opened but has no close-up view (the close-up shows empty)"},
+      {"view without its item's script",
+       [](cc::Content&, cc::Tables& t) { t.item_scripts = {"item_car_key"}; },
+       "content/resources/items/views/item_car_key.prefab.json: [item-script] the view "
+       "\"item_car_key\" does not carry its script item_car_key: the item is not restored at a "
+       "stage's start"},
       {"object row twice",
        [](cc::Content& c, cc::Tables&) { c.sheets["OBJECTDATA"] += "テーブル,c_table,,C,Win,\n"; },
        "content/sheets/OBJECTDATA.csv:5: [key-once] a second row \"c_table\" (first at line 2): "
@@ -370,6 +376,65 @@ TEST(ContentCheckTest, ALockWithTooFewPicturesCannotBeEntered) {
                          "loaded; position 1 shows only 0, 1, 2, never 3)") != std::string::npos;
   }
   EXPECT_TRUE(found) << ::testing::PrintToString(faults);
+}
+
+// Whether the item's icon is in one of the item bar's boxes.
+bool in_the_bar(eng::Engine& engine, const std::string& item) {
+  for (int box = 0; box < 10; ++box) {
+    eng::SceneObject* holder = engine.find("UI/Itembox/box" + std::to_string(box), true);
+    if (holder && holder->find_child(item)) return true;
+  }
+  return false;
+}
+
+// The table of lost items against the game: each item of the bar's pool is saved "AVAILABLE" by
+// a step, and the next stage starts (after the step of the shipped sheet that gives it, else
+// stage 7); the items no restore gives back are exactly the table's.
+TEST(ContentCheckTest, TheLostItemsAreTheItemsNoRestoreGivesBack) {
+  const cc::Content base = shipped();
+  const cc::Tables tables = cc::load_tables(source_dir() / "app" / "tools" / "content_check");
+  std::map<std::string, int> next_stage;
+  for (const cc::Row& row : cc::view_rows(base.sheets.at("PROGRESS"))) {
+    if (row.line > 1 && row.cell(1) == "AVAILABLE")
+      next_stage[row.cell(0)] = std::min(13, std::stoi(row.cell(6)) + 1);
+  }
+  const cc::Node scene = cc::scene_tree(base, "Game");
+  const cc::Node* pool = cc::find_node(scene, "Hiddenbox");
+  ASSERT_NE(pool, nullptr);
+  // Items whose view carries the item's script, or that have none.
+  const std::set<std::string> scripts = cc::registered_item_scripts();
+  std::set<std::string> restored;
+  const cc::Node views = cc::prefab_tree(base, "items/Hiddens");
+  for (const cc::Node& icon : pool->children) {
+    const cc::Node* view = views.child(icon.name);
+    const bool carries = view && std::find(view->classes.begin(), view->classes.end(), icon.name) !=
+                                     view->classes.end();
+    if (!scripts.contains(icon.name) || carries) restored.insert(icon.name);
+  }
+  std::map<int, std::vector<std::string>> by_stage;
+  for (const cc::Node& icon : pool->children) {
+    auto found = next_stage.find(icon.name);
+    by_stage[found == next_stage.end() ? 7 : found->second].push_back(icon.name);
+  }
+  constexpr size_t kBatch = 8;  // fewer than the bar's ten boxes
+  for (const auto& [stage, items] : by_stage) {
+    for (size_t first = 0; first < items.size(); first += kBatch) {
+      cc::Content content = base;
+      std::string& progress = content.sheets["PROGRESS"];
+      progress = progress.substr(0, progress.find('\n') + 1);
+      const std::vector<std::string> batch(
+          items.begin() + static_cast<long>(first),
+          items.begin() + static_cast<long>(std::min(items.size(), first + kBatch)));
+      for (const std::string& item : batch) progress += item + ",AVAILABLE,9,9,9,1,1\n";
+      cc::GameRun run(content);
+      run.start_stage_scene(stage);
+      for (const std::string& item : batch) {
+        if (!restored.contains(item)) continue;  // reported by the rule "item-script"
+        EXPECT_EQ(tables.lost_items.contains(item), !in_the_bar(run.engine(), item))
+            << item << " saved \"AVAILABLE\" at the start of stage " << stage;
+      }
+    }
+  }
 }
 
 TEST(ContentCheckTest, StageEventsAreThePublicOperationsOfTheStageScripts) {

@@ -36,12 +36,15 @@ struct Tables {
   std::set<std::string> lost_items;
   // Object rows that hold a state only and have no object in the scene.
   std::set<std::string> state_keys;
+  // The item scripts the game has, by class name ("item_car_key"): each belongs on the close-up
+  // view of its item, where the stage start hands it the item's state.
+  std::set<std::string> item_scripts;
   // The dialogue events of each stage script ("event:" names), stage 1..13.
   std::map<int, std::set<std::string>> stage_events;
 };
 
-// The table files of a folder: dialogue_keys.txt, lost_items.txt, state_keys.txt (stage events
-// come from the class registry). Throws std::runtime_error naming a bad line.
+// The table files of a folder: dialogue_keys.txt, lost_items.txt, state_keys.txt (item scripts
+// and stage events come from the class registry). Throws std::runtime_error naming a bad line.
 Tables load_tables(const std::filesystem::path& dir);
 
 // The path of a content file in messages ("content/sheets/STAGE.csv").

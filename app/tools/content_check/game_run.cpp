@@ -11,6 +11,7 @@
 #include "engine/assets/paths.h"
 #include "engine/reflect/class_registry.h"
 #include "engine/scene/scene_loader.h"
+#include "frontend/scenes/stage_manager.h"
 #include "runtime/data/db_manager.h"
 #include "runtime/data/query_manager.h"
 #include "runtime/data/sheet_importer.h"
@@ -74,7 +75,10 @@ GameRun::~GameRun() {
   std::filesystem::remove_all(data_dir_, ignored);
 }
 
-void GameRun::start_stage_scene() {
+void GameRun::start_stage_scene(int stage) {
+  auto* holder = engine_.find_component<game::StageManager>();
+  if (!holder) holder = &engine_.create_object("StageManager").add_component<game::StageManager>();
+  holder->stageno = stage;
   engine_.load_scene("Game");
   engine_.advance(2.5);
 }
@@ -90,6 +94,15 @@ std::map<int, std::set<std::string>> registered_stage_events() {
       if (!kStageHooks.contains(op->name)) events[stage].insert(op->name);
   }
   return events;
+}
+
+std::set<std::string> registered_item_scripts() {
+  eng::Engine engine;
+  tivu::register_game_classes(engine.registry());
+  std::set<std::string> names;
+  for (const eng::ClassInfo* info : engine.registry().all())
+    if (info->name().starts_with("item_")) names.insert(info->name());
+  return names;
 }
 
 }  // namespace content_check

@@ -21,8 +21,8 @@ class GameRun {
   GameRun& operator=(const GameRun&) = delete;
 
   eng::Engine& engine() { return engine_; }
-  // Loads "Game" and steps past the stage's start.
-  void start_stage_scene();
+  // Loads "Game" for `stage` and steps past the stage's start (the replay and the restores).
+  void start_stage_scene(int stage = 1);
 
  private:
   std::filesystem::path data_dir_;
@@ -32,5 +32,7 @@ class GameRun {
 // The dialogue events of the stage scripts Stage1 .. Stage13: their public operations, less the
 // messages the director and the dialogue send them without a sheet entry.
 std::map<int, std::set<std::string>> registered_stage_events();
+// The registered classes named like items ("item_" + id).
+std::set<std::string> registered_item_scripts();
 
 }  // namespace content_check

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   tables.stage_events = content_check::registered_stage_events();
+  tables.item_scripts = content_check::registered_item_scripts();
   const content_check::Content content = content_check::load_content(content_dir);
   const content_check::Faults faults = content_check::check(content, tables, options);
   for (const content_check::Fault& fault : faults) std::cout << to_string(fault) << "\n";

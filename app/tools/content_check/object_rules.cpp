@@ -2,6 +2,7 @@
 // the window group's windows "w_" + name (also with "_open" or "_close") and their insides.
 #include "app/tools/content_check/object_rules.h"
 
+#include <algorithm>
 #include <set>
 
 #include "app/tools/content_check/scene_tree.h"
@@ -53,6 +54,16 @@ void check_objects(const Content& content, const Tables& tables, Faults& out) {
                          " (" + prefab_file(content, "areas/" + section) + ") nor a window \"w_" +
                          name + "\", an object or a script in " +
                          prefab_file(content, "areas/Win" + section)});
+    }
+  }
+
+  // An item's script restores it at every stage start only from the item's own view.
+  for (const Node& view : views.children) {
+    if (tables.item_scripts.contains(view.name) &&
+        std::find(view.classes.begin(), view.classes.end(), view.name) == view.classes.end()) {
+      out.push_back({prefab_file(content, "items/views/" + view.name), 0, "item-script",
+                     "the view \"" + view.name + "\" does not carry its script " + view.name +
+                         ": the item is not restored at a stage's start"});
     }
   }
 
