@@ -241,6 +241,18 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        "content/resources/items/views/item_car_key.prefab.json: [item-script] the view "
        "\"item_car_key\" does not carry its script item_car_key: the item is not restored at a "
        "stage's start"},
+      {"object row with a state",
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["OBJECTDATA"], "c_table,,C", "c_table,OPEN,C");
+       },
+       "content/sheets/OBJECTDATA.csv:2: [object-row] \"c_table\" ships the state \"OPEN\"; every "
+       "stage start empties it, so the sheet ships \"\""},
+      {"object row with an unknown action",
+       [](cc::Content& c, cc::Tables&) {
+         replace(c.sheets["OBJECTDATA"], "c_table,,C,Win", "c_table,,C,win");
+       },
+       "content/sheets/OBJECTDATA.csv:2: [object-row] \"c_table\" has the action \"win\": a tap on "
+       "it does nothing (the actions are Win, Get, Gimmick, Use, SwitchScreen)"},
       {"object row twice",
        [](cc::Content& c, cc::Tables&) { c.sheets["OBJECTDATA"] += "テーブル,c_table,,C,Win,\n"; },
        "content/sheets/OBJECTDATA.csv:5: [key-once] a second row \"c_table\" (first at line 2): "

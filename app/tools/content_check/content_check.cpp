@@ -19,10 +19,11 @@ std::string to_string(const Fault& fault) {
 
 const std::vector<std::string>& rule_names() {
   static const std::vector<std::string> names = {
-      "cells",           "comma",           "blank-line",  "header",       "flags",
-      "stage-number",    "progress-object", "hint-row",    "hint-text",    "wait",
-      "block-end",       "key-once",        "inner-key",   "event",        "dialogue-key",
-      "object-in-scene", "item-view",       "item-script", "carried-item", "lock-code"};
+      "cells",        "comma",           "blank-line", "header",      "flags",
+      "stage-number", "progress-object", "hint-row",   "hint-text",   "wait",
+      "block-end",    "key-once",        "inner-key",  "event",       "dialogue-key",
+      "object-row",   "object-in-scene", "item-view",  "item-script", "carried-item",
+      "lock-code"};
   return names;
 }
 

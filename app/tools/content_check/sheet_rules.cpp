@@ -21,6 +21,9 @@ constexpr LineSheet kLineSheets[] = {{"SAVEDATA", 12}, {"OBJECTDATA", 6}, {"PROG
 
 constexpr int kStages = 13;
 
+// The actions a row's tap is dispatched by.
+const std::set<std::string> kActions = {"Win", "Get", "Gimmick", "Use", "SwitchScreen"};
+
 // The hint window's answer picture numbers, in the order of its pictures.
 const std::set<std::string> kAnswerPictures = {
     "4",  "7",  "9",  "10", "11", "13", "17", "22", "24",  "27",  "28",  "33",  "37",  "38",
@@ -76,6 +79,17 @@ void check_object_rows(const Content& content, Faults& out) {
   std::map<std::string, int> first;
   for (const Row& row : view_rows(content.sheets.at("OBJECTDATA"))) {
     if (row.line == 1 || row.cells.size() != 6) continue;
+    if (!row.cell(2).empty()) {
+      out.push_back({file, row.line, "object-row",
+                     "\"" + row.cell(1) + "\" ships the state \"" + row.cell(2) +
+                         "\"; every stage start empties it, so the sheet ships \"\""});
+    }
+    if (!kActions.contains(row.cell(4))) {
+      out.push_back({file, row.line, "object-row",
+                     "\"" + row.cell(1) + "\" has the action \"" + row.cell(4) +
+                         "\": a tap on it does nothing (the actions are Win, Get, Gimmick, Use, "
+                         "SwitchScreen)"});
+    }
     if (auto [at, fresh] = first.emplace(row.cell(1), row.line); !fresh) {
       out.push_back({file, row.line, "key-once",
                      "a second row \"" + row.cell(1) + "\" (first at line " +

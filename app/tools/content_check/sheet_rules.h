@@ -13,7 +13,8 @@ void check_line_sheets(const Content& content, Faults& out);
 // and a hint row for every hint number ("header", "flags", "stage-number", "progress-object",
 // "hint-row"), which holds a hint and an answer ("hint-text").
 void check_progress(const Content& content, Faults& out);
-// One row per object key ("key-once").
+// One row per object key ("key-once"), shipped without a state and with a known action
+// ("object-row").
 void check_object_rows(const Content& content, Faults& out);
 // The save rows: stages 1 to 20 in order, flags 9 ("flags", "stage-number").
 void check_savedata(const Content& content, Faults& out);
