@@ -212,6 +212,15 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        },
        "content/sheets/STAGE.csv:4: [event] \"OnCompleteTarp\" is no event of Stage1 (block "
        "\"get_item_car_key\" plays in stage 1)"},
+      {"event in a block of any stage",
+       [](cc::Content& c, cc::Tables& t) {
+         t.dialogue_keys.push_back({"子供共通", 0, 3});
+         c.sheets["STAGE"] += "子供共通,,,,,event:End,小朋友在玩。,,\n終了,,,,,,,,\n";
+       },
+       "content/sheets/STAGE.csv:7: [event] \"End\" is no event of Stage2, Stage3, Stage4, Stage5, "
+       "Stage6, Stage7, Stage8, Stage9, Stage10, Stage11, Stage12, Stage13 (block \"子供共通\" "
+       "plays "
+       "in any stage)"},
       {"key the game starts without a block",
        [](cc::Content&, cc::Tables& t) {
          t.dialogue_keys.push_back({"STAGE2_宮司", 2, 3});

@@ -119,14 +119,23 @@ void check_dialogue(const Content& content, const Tables& tables, Faults& out) {
   }
 
   for (const Block& block : blocks) {
-    // The stages the block plays in: its key's prefix, the table, or the steps giving its item.
+    // The stages the block plays in: its key's prefix, the table (a key of no one stage plays in
+    // any), or the steps giving its item.
     std::set<int> stages;
-    if (int stage = stage_of_prefix(block.key))
+    bool any_stage = false;
+    auto found = table_stage.find(block.key);
+    if (int stage = stage_of_prefix(block.key)) {
       stages.insert(stage);
-    else if (auto found = table_stage.find(block.key); found != table_stage.end() && found->second)
+    } else if (found != table_stage.end() && found->second) {
       stages.insert(found->second);
-    else if (block.key.starts_with("get_"))
+    } else if (block.key.starts_with("get_")) {
       stages = stages_giving(content, block.key.substr(4));
+    } else if (found != table_stage.end()) {
+      any_stage = true;
+      for (int stage = 1; stage <= 13; ++stage) stages.insert(stage);
+    }
+    const std::string plays_in =
+        any_stage ? std::string("any stage") : "stage " + stage_list(stages);
 
     for (const Row* row : block.rows) {
       if (row->cells.size() < kCells) {
@@ -159,15 +168,19 @@ void check_dialogue(const Content& content, const Tables& tables, Faults& out) {
                            "\", which plays in no known stage"});
         continue;
       }
+      std::set<int> lacking;
       for (int stage : stages) {
         auto events = tables.stage_events.find(stage);
-        if (events == tables.stage_events.end() || !events->second.contains(name)) {
-          out.push_back({file, row->line, "event",
-                         "\"" + name + "\" is no event of Stage" + std::to_string(stage) +
-                             " (block \"" + block.key + "\" plays in stage " + stage_list(stages) +
-                             ")"});
-        }
+        if (events == tables.stage_events.end() || !events->second.contains(name))
+          lacking.insert(stage);
       }
+      if (lacking.empty()) continue;
+      std::string scripts;
+      for (int stage : lacking)
+        scripts += (scripts.empty() ? "Stage" : ", Stage") + std::to_string(stage);
+      out.push_back({file, row->line, "event",
+                     "\"" + name + "\" is no event of " + scripts + " (block \"" + block.key +
+                         "\" plays in " + plays_in + ")"});
     }
   }
 
