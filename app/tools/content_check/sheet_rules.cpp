@@ -48,19 +48,18 @@ void check_line_sheets(const Content& content, Faults& out) {
       out.push_back({file, 0, "cells", "the sheet is empty"});
       continue;
     }
+    const std::vector<std::string_view> lines = game::split_sheet_lines(text);
     for (const Row& row : view_rows(text)) {
       if (row.cells.size() == 1 && row.cells[0].empty()) {
         out.push_back({file, row.line, "blank-line",
                        "blank line: the importer reads it as a row of empty cells"});
         continue;
       }
-      const std::string_view raw = game::split_sheet_lines(text)[row.line - 1];
-      if (raw.find('"') != std::string_view::npos) {
+      if (lines[static_cast<size_t>(row.line - 1)].find('"') != std::string_view::npos) {
         out.push_back({file, row.line, "comma",
                        "quote in the line: the importer does not honour quotes (write \"@\" "
                        "for a comma inside a cell)"});
-      }
-      if (row.cells.size() < sheet.cells) {
+      } else if (row.cells.size() < sheet.cells) {
         out.push_back({file, row.line, "cells",
                        std::to_string(row.cells.size()) + " cells where " +
                            std::to_string(sheet.cells) + " are read"});
