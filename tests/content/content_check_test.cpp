@@ -277,7 +277,8 @@ TEST(ContentCheckTest, EachBrokenSheetGivesItsOneFault) {
        [](cc::Content& c, cc::Tables&) {
          replace(c.readme, "| 1 | item_axe | 斧留在柴火堆旁。 |\n", "");
        },
-       "content/sheets/PROGRESS.csv:3: [carried-item] \"item_axe\" is carried at the end of stage "
+       "content/sheets/PROGRESS.csv:3: [carried-item] \"item_axe\" is \"AVAILABLE\" (carried) at "
+       "the end of stage "
        "1 "
        "and no restore gives it back in stage 2 (list it under \"## Items lost between stages\" in "
        "README.md if the loss is meant)"},

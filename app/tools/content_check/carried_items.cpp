@@ -94,9 +94,9 @@ void check_carried_items(const Content& content, const Tables& tables, Faults& o
         continue;
       }
       out.push_back({file, last.line, "carried-item",
-                     "\"" + item + "\" is carried at the end of stage " + std::to_string(stage) +
-                         " and no restore gives it back in stage " + std::to_string(stage + 1) +
-                         " (list it under \"" + kLostItemsHeading +
+                     "\"" + item + "\" is \"AVAILABLE\" (carried) at the end of stage " +
+                         std::to_string(stage) + " and no restore gives it back in stage " +
+                         std::to_string(stage + 1) + " (list it under \"" + kLostItemsHeading +
                          "\" in README.md if the loss is meant)"});
     }
   }
