@@ -12,6 +12,7 @@
 #include "frontend/scenes/lite_animation.h"
 #include "frontend/scenes/menu.h"
 #include "frontend/scenes/nextbtn.h"
+#include "frontend/scenes/opening.h"
 #include "frontend/scenes/optin_tutolial.h"
 #include "frontend/scenes/select_element.h"
 #include "frontend/scenes/stage_manager.h"
@@ -76,6 +77,7 @@ void register_frontend_classes(eng::ClassRegistry& registry) {
   registry.add<LiteAnimation>();
   registry.add<OptinTutolial>();
   registry.add<End>();
+  registry.add<Opening>();
 }
 
 }  // namespace game

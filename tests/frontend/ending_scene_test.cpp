@@ -110,6 +110,40 @@ TEST_F(EndingSceneTest, FadeFromBlackThenScrollThenCrossFadeThenTheButtons) {
   EXPECT_NEAR(alpha("UI/thk"), 0.6f, 0.05f);
 }
 
+TEST_F(EndingSceneTest, EveryStoryTextCrossesTheWindowLongEnoughToBeRead) {
+  // The canvas is 1136 high about its centre; a text counts while it lies wholly inside it and
+  // the black cover is at most half opaque. The texts below the picture's last part must lie
+  // clear of it, the last one (drawn over it) comes to rest in the window.
+  constexpr float kHalfHeight = 568.0f;
+  eng::SceneObject& bg = at("UI/Bg");
+  eng::SceneObject& last_part = at("UI/Bg/Bg1");
+  const float last_part_bottom =
+      eng::local_position(last_part).y - eng::rect_size(last_part).y / 2;
+  std::vector<eng::SceneObject*> texts;
+  for (auto& child : bg.children()) {
+    if (child->name().rfind("Credits", 0) == 0) texts.push_back(child.get());
+  }
+  ASSERT_GE(texts.size(), 4u);
+  std::vector<double> seconds(texts.size(), 0.0);
+  for (int i = 0; i < 12 * 60; ++i) {
+    frame();
+    eng::SceneObject& black = at("UI/BlackBg");
+    if (black.active_self() && alpha("UI/BlackBg") > 0.5f) continue;
+    for (size_t k = 0; k < texts.size(); ++k) {
+      const float y = eng::local_position(bg).y + eng::local_position(*texts[k]).y;
+      const float half = eng::rect_size(*texts[k]).y / 2;
+      if (y - half >= -kHalfHeight && y + half <= kHalfHeight) seconds[k] += 1.0 / 60;
+    }
+  }
+  for (size_t k = 0; k < texts.size(); ++k) {
+    EXPECT_GE(seconds[k], 1.0) << texts[k]->name();
+    const bool over_last_part = texts[k]->sibling_index() > last_part.sibling_index();
+    const float top = eng::local_position(*texts[k]).y + eng::rect_size(*texts[k]).y / 2;
+    EXPECT_TRUE(over_last_part || top <= last_part_bottom) << texts[k]->name() << " hidden";
+  }
+  EXPECT_GT(texts.back()->sibling_index(), last_part.sibling_index()) << "the last words rest";
+}
+
 TEST_F(EndingSceneTest, TitleButtonPressedTwiceLoadsTheTitleOnce) {
   engine.advance(12.0);
   ASSERT_TRUE(shown("UI/TitleBtnObj"));
