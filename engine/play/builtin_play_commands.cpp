@@ -108,6 +108,18 @@ PlayOutcome expect_pref(PlayCall& call) {
   return PlayOutcome::failure("\"" + key + "\" is \"" + *have + "\", expected \"" + want + "\"");
 }
 
+// Stores a whole number as a player's earlier runs would have left it (a tutorial already seen).
+PlayOutcome pref(PlayCall& call) {
+  double value = 0;
+  if (call.args.size() != 2 || !parse_number(call.args[1], value) || value != std::floor(value)) {
+    return usage("pref KEY N");
+  }
+  auto& prefs = call.engine.service<Preferences>();
+  prefs.set_int(call.args[0], static_cast<int>(value));
+  if (!prefs.save()) return PlayOutcome::failure("the preferences could not be saved");
+  return PlayOutcome::pass();
+}
+
 PlayOutcome expect_timescale(PlayCall& call) {
   double want = 0;
   if (call.args.size() != 1 || !parse_number(call.args[0], want)) {
@@ -176,6 +188,7 @@ void add_builtin_play_commands(PlayCommands& commands) {
   commands.add("expect log", "expect log TEXT", expect_log, true);
   commands.add("expect pref", "expect pref KEY VALUE", expect_pref, true);
   commands.add("expect timescale", "expect timescale VALUE", expect_timescale, true);
+  commands.add("pref", "pref KEY N", pref);
   commands.add("dump", "dump", dump);
   commands.add("memory", "memory", memory);
 }

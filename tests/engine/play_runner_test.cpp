@@ -105,6 +105,18 @@ expect missing Room/Lamp
   }
 }
 
+// "pref KEY N" stores a whole number and saves it, as a player's earlier run would have left it.
+TEST_F(PlayRunnerTest, PrefStoresAWholeNumberAndSavesIt) {
+  eng::PlaySummary s = run("pref SEEN 1\nexpect pref SEEN 1\npref SEEN\npref SEEN 1.5\npref SEEN x\n");
+  EXPECT_EQ(s.passed, 1);
+  EXPECT_EQ(s.failed, 3) << out.str();
+  EXPECT_NE(out.str().find("line 3: pref SEEN: usage: pref KEY N\n"), std::string::npos) << out.str();
+  EXPECT_EQ(engine.service<eng::Preferences>().get_int("SEEN", 9), 1);
+  EXPECT_FALSE(engine.service<eng::Preferences>().dirty());
+  eng::Preferences reread(engine);
+  EXPECT_EQ(reread.get_int("SEEN", 9), 1);
+}
+
 TEST_F(PlayRunnerTest, OtherFoldersAddAndReplaceCommands) {
   auto& commands = engine.service<eng::PlayCommands>();
   std::vector<std::string> taps;
