@@ -23,6 +23,14 @@ std::string path_or_nothing(const std::string& path) {
   return path.empty() ? "nothing" : path;
 }
 
+// Where a finger finds the object: its centre as drawn. Layouts are applied lazily, by the drawing
+// and the hit test, so a tree changed since the last of them (pages moved into a pager's content)
+// is laid out first.
+Vec2 drawn_center(Engine& engine, const SceneObject& object) {
+  apply_layouts(engine);
+  return world_center(object);
+}
+
 // The object to press: it must exist and be shown.
 SceneObject* pressable(PlayCall& call, const std::string& path, PlayOutcome& outcome) {
   SceneObject* object = call.engine.find(path, true);
@@ -41,10 +49,7 @@ PlayOutcome tap(PlayCall& call) {
   SceneObject* object = pressable(call, call.rest, outcome);
   if (!object) return outcome;
   PointerInput& input = call.engine.service<PointerInput>();
-  // Layouts are applied when the scene is drawn or hit, so a page just moved into a layout group
-  // still has its old place until then; aim where the player sees it.
-  apply_layouts(call.engine);
-  Vec2 at = world_center(*object);
+  Vec2 at = drawn_center(call.engine, *object);
   // As a finger does: the press acts in one frame, the release (and with it the click) in the
   // next.
   input.press(at);
@@ -72,8 +77,7 @@ PlayOutcome drag(PlayCall& call) {
   SceneObject* object = pressable(call, call.args[0], outcome);
   if (!object) return outcome;
   PointerInput& input = call.engine.service<PointerInput>();
-  apply_layouts(call.engine);
-  Vec2 from = world_center(*object);
+  Vec2 from = drawn_center(call.engine, *object);
   input.press(from);
   call.engine.step();
   for (int i = 1; i <= kDragFrames; ++i) {

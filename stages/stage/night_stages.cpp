@@ -23,6 +23,8 @@ namespace {
 using WinType = item_common::WinType;
 constexpr double kMoveDelay = 0.1;
 constexpr int kTentSection = 3;
+// Screen C, the campfire in front of the tent, is row 2 of section 0.
+constexpr int kCampfireRow = 2;
 
 void say(const eng::Ref<GameController>& director, const char* block) {
   if (GameController* shown = director.get()) shown->SerifShow(block);
@@ -133,6 +135,11 @@ void Stage10::start() {
 void Stage10::ScreenOffset() { StageFrame::place_view(*this, 0, 3, kMoveDelay); }
 
 void Stage10::st10Start() {
+  // The stage opens on the kitchen, while the fire's window lies with area C and a push takes
+  // windows from the shown area's group: the view goes to the campfire first.
+  if (upwinController && upwinController->currentScreen != "C") {
+    on_pager(*this, [](ScreenController& pager) { pager.MoveRow(kCampfireRow); });
+  }
   if (upwinController) upwinController->push("w_c_fire_pit2");
   say(gameController, "STAGE10_焚き火が弱く");
 }

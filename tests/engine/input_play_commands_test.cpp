@@ -9,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/grid_layout_group.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui_test_scene.h"
@@ -74,23 +75,22 @@ TEST_F(PlayUi, TapGoesThroughTheRealHitTestSoACoverSwallowsIt) {
       << out.str();
 }
 
-TEST_F(PlayUi, TapAimsAtThePlaceTheLayoutGivesAnObjectJustMovedIntoIt) {
-  // A row of two cells; the second page is moved in after the last layout pass, so its own
-  // position is still the parking place far off screen until the scene is laid out again.
-  eng::SceneObject& ui = *engine.find("UI");
-  eng::SceneObject& row = uitest::box(ui, "Row", {0, 300, 640, 100});
+TEST_F(PlayUi, TapPressesWhereTheObjectIsDrawnAfterItsGridHasChanged) {
+  // A pager's content: two cells in a row, the second one moved in since the last drawing and
+  // not laid out yet.
+  eng::SceneObject& row = uitest::box(*engine.find("UI"), "Row", {0, 300, 400, 100});
   auto& grid = row.add_component<eng::GridLayoutGroup>();
-  grid.cell_size = {320, 100};
-  grid.constraint = eng::GridLayoutGroup::Constraint::kFixedRowCount;
-  grid.constraint_count = 1;
-  uitest::image(row, "First", {0, 0, 320, 100});
-  eng::SceneObject& parked = uitest::box(ui, "Parking", {2000, 2000, 10, 10});
-  eng::SceneObject& second = uitest::image(parked, "Second", {1500, 1500, 320, 100}).object();
-  engine.step();
+  grid.cell_size = {200, 100};
+  uitest::box(row, "First", {0, 0, 200, 100}).add_component<eng::LayoutElement>();
+  eng::SceneObject& second = uitest::box(*engine.find("UI"), "Second", {0, 0, 200, 100});
+  second.add_component<eng::LayoutElement>();
+  second.add_component<eng::Button>().on_click.add([this] {
+    engine.find("UI/Label")->get_component<eng::Text>()->text = "第二格";
+  });
+  uitest::image(second, "Face", {0, 0, 200, 100});
   second.set_parent(&row);
-  auto summary = run("tap UI/Row/Second\n");
+  auto summary = run("tap UI/Row/Second/Face\nexpect text UI/Label 第二格\n");
   EXPECT_EQ(summary.failed, 0) << out.str();
-  EXPECT_NE(out.str().find("hit UI/Row/Second"), std::string::npos) << out.str();
 }
 
 TEST_F(PlayUi, DragMovesThePointerOverFrames) {

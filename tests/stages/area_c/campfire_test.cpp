@@ -112,7 +112,7 @@ TEST_F(CampfireTest, Stage10WeakFireCrossFade) {
 
   // Without wood the fire stays weak.
   click(strong + "/w_c_fire_pit4/atari");
-  EXPECT_TRUE(says("篝火快要灭了"));
+  EXPECT_TRUE(says("再不添柴就要灭了"));
   EXPECT_TRUE(weak->isShow);
   dismiss();
 
@@ -123,7 +123,7 @@ TEST_F(CampfireTest, Stage10WeakFireCrossFade) {
   frames(110);
   EXPECT_FALSE(shown(strong + "/w_c_fire_pit4"));
   EXPECT_NEAR(component<eng::Image>(strong)->color.a, 1.0f, 0.02f);
-  EXPECT_TRUE(says("添上木柴"));
+  EXPECT_TRUE(says("添进火堆里"));
 }
 
 TEST_F(CampfireTest, DishesRaiseTheCookCountColdWaterDoesNot) {

@@ -98,6 +98,22 @@ TEST_F(NightStageTest, StageTenWeakensTheFireItFoundAtItsFirstFrame) {
   EXPECT_FALSE(logged("Stage10: no w_c_fire_pit2 in WinC"));
 }
 
+TEST_F(NightStageTest, StageTenShowsTheCampfireWhenItsOpeningEndsInTheKitchen) {
+  start(10);
+  frames(10);
+  ASSERT_EQ(view_row(), 3) << "the stage opens on the kitchen";
+  send("st10Start");
+  frame();
+  EXPECT_EQ(view_row(), 2) << "screen C, the campfire";
+  EXPECT_TRUE(shown("UPWindow/UpWindow/Show/w_c_fire_pit2"));
+  EXPECT_TRUE(dialogue_shows("火变小了。"));
+  close_dialogue();
+  upwin->pop();
+  frame();
+  EXPECT_NE(find("UPWindow/UpWindow/Hiddens/WinC/w_c_fire_pit2"), nullptr)
+      << "the window goes back to its own group";
+}
+
 TEST_F(NightStageTest, StageElevenPowersAndTakesTheTablet) {
   start(11);
   eng::SceneObject* tablet = find("UPWindow/UpWindow/Hiddens/WinB/w_b_car_door/item_tablet");
@@ -111,7 +127,9 @@ TEST_F(NightStageTest, StageElevenPowersAndTakesTheTablet) {
   send("getTablet");
   frame();
   EXPECT_FALSE(kept);
-  EXPECT_NE(find("UI/Itembox/box0/item_tablet"), nullptr);
+  // Stages 1 to 10 leave car key 3 in the first box (the full-moon box of stage 12 takes it).
+  EXPECT_NE(find("UI/Itembox/box0/item_car_key3"), nullptr);
+  EXPECT_NE(find("UI/Itembox/box1/item_tablet"), nullptr);
 }
 
 TEST_F(NightStageTest, StageTwelveClosesEverythingWhileDarkThenEndsTheBook) {
