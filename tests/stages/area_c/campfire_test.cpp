@@ -28,10 +28,11 @@ TEST_F(CampfireTest, FlagsChooseTheWindowByStage) {
     bool hot_water;
   };
   // Stage 7's script lays the net on the fire at its first frame; the pot stands there from 8.
+  // In 8 and 9 the burning fire's window also finds the fire laid and lit in stage 4.
   const Case cases[] = {
       {1, false, false, "w_c_fire_pit", false},  {4, false, false, "w_c_fire_pit", false},
       {5, true, false, "w_c_fire_pit2", false},  {7, true, true, "w_c_fire_pit3", false},
-      {8, false, true, "w_c_fire_pit3", true},   {9, false, true, "w_c_fire_pit3", true},
+      {8, true, true, "w_c_fire_pit3", true},    {9, true, true, "w_c_fire_pit3", true},
       {10, true, false, "w_c_fire_pit2", false}, {13, true, false, "w_c_fire_pit2", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
@@ -139,9 +140,9 @@ TEST_F(CampfireTest, DishesRaiseTheCookCountColdWaterDoesNot) {
     int count;
     const char* line;
   };
-  const Case cases[] = {{"item_bacon_sandmaker", "bacon_sandmaker", 1, "培根热压三明治放上烤网了"},
+  const Case cases[] = {{"item_bacon_sandmaker", "bacon_sandmaker", 1, "三明治锅放上烤网了"},
                         {"item_cold_water", "hot_water", 1, "把装满冷水的饭盒"},
-                        {"item_salmon_gas_burner2", "salmon_gas_burner2", 2, "三文鱼在炉火上"}};
+                        {"item_salmon_gas_burner2", "salmon_gas_burner2", 2, "火苗舔着三文鱼"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     carry(c.item);
@@ -151,6 +152,11 @@ TEST_F(CampfireTest, DishesRaiseTheCookCountColdWaterDoesNot) {
     EXPECT_EQ(counter.CookCount, c.count);
     EXPECT_TRUE(says(c.line));
     dismiss();
+    // A dish's line starts its cooking, which closes the window and ends with the cooked dish's
+    // lines: the next dish goes on through the window opened again.
+    frames(120);
+    dismiss();
+    if (!shown(cooking)) open_window("w_c_fire_pit3");
   }
   // The clams without their water are refused with a line, and kept.
   carry("item_hamaguri_hangou");

@@ -4,6 +4,7 @@
 
 #include "frontend/ui/my_fade.h"
 #include "runtime/stage/controllers/serif_controller.h"
+#include "stages/area_c/hand_limit.h"
 #include "stages/area_c/w_c_fire_pit3.h"
 #include "stages/stage/stage6.h"
 #include "tests/stages/stage/stage_scripts_fixture.h"
@@ -32,6 +33,17 @@ class Stage6Test : public StageScriptTest {
     auto& icon = engine.create_object(id, find("UI/Itembox/Hiddenbox"));
     icon.add_component<eng::Image>();
     icon.add_component<eng::Button>();
+  }
+  // The box that holds the icon `id`, -1 when none does.
+  int box_of(const std::string& id) const {
+    for (int i = 0; i < game::ItemController::kBoxCount; ++i)
+      if (find("UI/Itembox/box" + std::to_string(i) + "/" + id)) return i;
+    return -1;
+  }
+  int first_empty_box() const {
+    for (int i = 0; i < game::ItemController::kBoxCount; ++i)
+      if (find("UI/Itembox/box" + std::to_string(i))->child_count() == 0) return i;
+    return -1;
   }
   game::Stage6* stage = nullptr;
 };
@@ -69,10 +81,14 @@ TEST_F(Stage6Test, TheCountsBlockAndTheAfterCookingBlock) {
 TEST_F(Stage6Test, CookingBlocksTapsFadesTakesTheDishOffAndGivesTheCookedDish) {
   eng::Ref<eng::SceneObject> dish(&cooking_window());
   add_icon("item_cooked_bacon");
-  // A full bar but for the box the dish left when it went on the net.
-  for (int i = 0; i < 9; ++i) add_icon("filler" + std::to_string(i));
-  for (int i = 0; i < 9; ++i) items->ItemGet("filler" + std::to_string(i), {}, false);
+  // A full bar but for the box the dish left when it went on the net (the stage starts with the
+  // things the earlier stages left carried).
+  const int fillers = game::ItemController::kBoxCount - 1 - static_cast<int>(game::carried_icons(*items));
+  for (int i = 0; i < fillers; ++i) add_icon("filler" + std::to_string(i));
+  for (int i = 0; i < fillers; ++i) items->ItemGet("filler" + std::to_string(i), {}, false);
   frame();
+  const int free_box = first_empty_box();
+  ASSERT_GE(free_box, 0);
   send("CookBacon");
   EXPECT_TRUE(shown("UI/DenyScreen")) << "taps are blocked at once";
   frames(42);
@@ -82,7 +98,7 @@ TEST_F(Stage6Test, CookingBlocksTapsFadesTakesTheDishOffAndGivesTheCookedDish) {
   ASSERT_TRUE(dish);
   EXPECT_FALSE(dish->active_self());
   EXPECT_FALSE(shown("UI/DenyScreen"));
-  EXPECT_NE(find("UI/Itembox/box9/item_cooked_bacon"), nullptr);
+  EXPECT_EQ(box_of("item_cooked_bacon"), free_box);
   EXPECT_FALSE(stage->MyFade->object().active_self());
 }
 
@@ -90,18 +106,20 @@ TEST_F(Stage6Test, WithoutTheOverlayCookingStillEnds) {
   eng::Ref<eng::SceneObject> dish(&cooking_window());
   add_icon("item_cooked_bacon");
   stage->MyFade = nullptr;
+  const int free_box = first_empty_box();
   send("CookBacon");
   frames(60);
   EXPECT_FALSE(dish->active_self());
-  EXPECT_NE(find("UI/Itembox/box0/item_cooked_bacon"), nullptr);
+  EXPECT_EQ(box_of("item_cooked_bacon"), free_box);
   EXPECT_TRUE(logged("Stage6: no fade overlay; item_cooked_bacon is given without the fade"));
 }
 
 TEST_F(Stage6Test, GetGasGivesTheSecondBurner) {
   add_icon(game::Stage6::kGasBurner);
+  const int free_box = first_empty_box();
   send("GetGas");
   frame();
-  EXPECT_NE(find("UI/Itembox/box0/item_gas_burner2"), nullptr);
+  EXPECT_EQ(box_of(game::Stage6::kGasBurner), free_box);
 }
 
 }  // namespace
