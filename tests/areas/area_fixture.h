@@ -120,7 +120,8 @@ class AreaTest : public testsupport::ShippedGameTest, public testsupport::SceneQ
   // Taps the dialogue away, as the player does, when a line is on show.
   void dismiss_dialogue() {
     auto& pointer = engine.service<eng::PointerInput>();
-    for (int i = 0; i < 6 && shown("UI/SerifArea/Tap_area"); ++i) {
+    // A tap while a line types shows it whole; a five-line block takes ten taps.
+    for (int i = 0; i < 12 && shown("UI/SerifArea/Tap_area"); ++i) {
       pointer.tap(eng::world_center(*find("UI/SerifArea/Tap_area")));
       frame();
       engine.advance(0.5);

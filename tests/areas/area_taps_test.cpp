@@ -74,7 +74,8 @@ TEST_F(AreaTapsTest, TheNestBoxGoesIntoTheTreeBox) {
 }
 
 TEST_F(AreaTapsTest, ThePointMemoIsPinnedToTheBoard) {
-  start(8);
+  // Stage 4, where the memo is pinned; from stage 5 the replay starts with it pinned.
+  start(4);
   go(0, 3);
   ASSERT_TRUE(tap(D + "/d_memo"));
   ASSERT_TRUE(tap(Show + "/w_d_memo/atari"));  // nothing selected: no line, nothing changes

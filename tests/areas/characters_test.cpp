@@ -44,6 +44,11 @@ TEST_F(CharactersTest, EachAnswersWithItsStagesLine) {
     }
     ASSERT_TRUE(tap(std::string(kPageD) + "/" + c.who));
     EXPECT_EQ(said(), c.block ? line_of(c.block) : "");
+    // Stage 4's opening opens the firewood bundle's close-up over the page.
+    dismiss_dialogue();
+    if (shown("UpItem/UpItem")) {
+      ASSERT_TRUE(tap("UpItem/UpItem/Close"));
+    }
     // Taps change nothing: the same line again.
     ASSERT_TRUE(tap(std::string(kPageD) + "/" + c.who));
     EXPECT_EQ(said(), c.block ? line_of(c.block) : "");

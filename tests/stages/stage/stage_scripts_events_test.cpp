@@ -80,7 +80,7 @@ TEST_F(StageEventTest, StageFourGivesTheChopsticksFromTheFirewoodsCloseUp) {
   EXPECT_FALSE(hashi->active_self());
   ASSERT_TRUE(fire_pit);
   EXPECT_TRUE(fire_pit->isHasiGet);
-  EXPECT_NE(find("UI/Itembox/box0/item_hashi"), nullptr);
+  EXPECT_TRUE(carried("item_hashi"));
   EXPECT_TRUE(items->isCompleteInit);
   EXPECT_TRUE(dialogue_shows("拿到了筷子。")) << "the chopsticks' block replaces the get line";
 }
@@ -93,7 +93,7 @@ TEST_F(StageEventTest, StageFourChopsticksGoOnWithoutTheCampfireWindow) {
   send("EventGetItemHashi");
   EXPECT_TRUE(logged("Stage4: no UpItem/UpItem/Show/item_firewood2/hashi"));
   EXPECT_TRUE(logged("Stage4: no w_c_fire_pit.isHasiGet on UPWindow/UpWindow/Show/w_c_fire_pit"));
-  EXPECT_NE(find("UI/Itembox/box0/item_hashi"), nullptr);
+  EXPECT_TRUE(carried("item_hashi"));
   EXPECT_TRUE(dialogue_shows("拿到了筷子。"));
 }
 

@@ -114,6 +114,14 @@ class StageScriptTest : public testsupport::ShippedGameTest, public testsupport:
   }
 
   eng::SceneObject* game_object() const { return engine.find("GAME", true); }
+  // Whether one of the item bar's ten boxes holds the icon of `item` (the earlier stages' items
+  // put back at the stage start take the first boxes).
+  bool carried(const std::string& item) const {
+    for (int i = 0; i < 10; ++i) {
+      if (find("UI/Itembox/box" + std::to_string(i) + "/" + item)) return true;
+    }
+    return false;
+  }
   // Makes the area of `letter` the one the window stack pushes from (its page given a started
   // area screen when it has none).
   void show_area(const std::string& letter) {
