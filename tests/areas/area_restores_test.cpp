@@ -111,7 +111,7 @@ TEST_F(AreaRestoresTest, StateRules) {
         hidden(D + "/d_wood_box/open")}},
       {"building door open", 10, {{"f_door", "OPEN"}},
        {hidden(WF + "/w_f_door/atari"), shown_(WF + "/w_f_door/open")}},
-      {"building door shut", 10, {},
+      {"building door shut", 9, {},
        {shown_(WF + "/w_f_door/atari"), hidden(WF + "/w_f_door/open")}},
       {"second-floor door open", 11, {{"f2_door", "OPEN"}},
        {hidden(WF + "/w_f2_door/atari"), shown_(WF + "/w_f2_door/open")}},

@@ -29,7 +29,7 @@ TEST_F(AreaTapsTest, TheMoonsWindowOpensOnlyAtNight) {
 }
 
 TEST_F(AreaTapsTest, KitchenObjectsOpenTheirWindowsAndLocks) {
-  start(6);
+  start(3);  // before the replayed steps open the kitchen locks
   go(0, 3);
   struct Step {
     std::string tap;
