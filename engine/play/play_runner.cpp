@@ -43,7 +43,8 @@ PlaySummary PlayRunner::run(const std::string& text) {
 }
 
 // "include FILE" plays another script in place, its path taken from the folder of the script
-// that names it; failures inside it are prefixed with its file name.
+// given to run_file (so nested includes name their files the same way); failures inside it are
+// prefixed with its file name.
 void PlayRunner::run_include(const std::string& name, int depth, PlaySummary& summary,
                              std::string& reason) {
   constexpr int kMaxDepth = 8;

@@ -1,7 +1,8 @@
 // Runs a play script: one command per line, blank lines and lines starting with "#" skipped.
 // Each failure is printed as "line N: <command>: <reason>"; the run ends with a line
 // "P passed, F failed" (P counts the checks that passed, F every failed line). A line
-// "include FILE" plays the script FILE (beside the including one) in place.
+// "include FILE" plays the script FILE in place; its path is taken from the folder of the script
+// given to run_file, also inside included scripts.
 #pragma once
 
 #include <filesystem>

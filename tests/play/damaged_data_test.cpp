@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/play/game_run.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -41,28 +42,10 @@ void set_create_table(const fs::path& prefs, const std::string& value) {
   write_bytes(prefs, doc.dump(2));
 }
 
-// Runs the headless game on `data` with the play script `lines`; its output, and whether every
-// line of the script held.
-struct GameRun {
-  bool passed = false;
-  std::string output;
-};
+using playtest::GameRun;
 
 GameRun run_game(const fs::path& data, const std::vector<std::string>& lines) {
-  const fs::path script = data.parent_path() / "script.play";
-  std::ofstream out(script, std::ios::trunc);
-  for (const std::string& line : lines) out << line << "\n";
-  out.close();
-  const std::string command = std::string("TIVU_TEST=1 '") + TIVU_EXE +
-                              "' --headless --data-dir '" + data.string() + "' --play '" +
-                              script.string() + "' 2>&1";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char chunk[4096];
-  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) run.output.append(chunk, n);
-  run.passed = pclose(pipe) == 0;
-  return run;
+  return playtest::run_game(data, "script", lines);
 }
 
 struct Case {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/play/game_run.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -18,31 +19,8 @@ namespace fs = std::filesystem;
 
 const fs::path kPlayDir = TIVU_PLAY_DIR;
 
-struct GameRun {
-  bool passed = false;
-  std::string output;
-};
-
-// Runs the headless game on `data` with the play script `lines` (written beside the data folder,
-// which is also where screenshots go).
-GameRun run_game(const fs::path& data, const std::string& name,
-                 const std::vector<std::string>& lines) {
-  const fs::path folder = data.parent_path();
-  const fs::path script = folder / (name + ".play");
-  std::ofstream out(script, std::ios::trunc);
-  for (const std::string& line : lines) out << line << "\n";
-  out.close();
-  const std::string command = "cd '" + folder.string() + "' && TIVU_TEST=1 '" + TIVU_EXE +
-                              "' --headless --data-dir '" + data.string() + "' --play '" +
-                              script.string() + "' 2>&1";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char chunk[4096];
-  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) run.output.append(chunk, n);
-  run.passed = pclose(pipe) == 0;
-  return run;
-}
+using playtest::GameRun;
+using playtest::run_game;
 
 // Stage 1 played to its clear and the next stage's scene: from the title through the stage's
 // walkthrough body when it exists, else through the stage-1 script of area A, which starts the
