@@ -4,17 +4,13 @@
 #include <sstream>
 
 #include "engine/assets/atomic_file.h"
+#include "engine/core/text.h"
 #include "engine/play/play_commands.h"
 
 namespace eng {
 
 namespace {
-std::string trim(const std::string& s) {
-  size_t first = s.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  size_t last = s.find_last_not_of(" \t\r");
-  return s.substr(first, last - first + 1);
-}
+std::string trim(const std::string& s) { return std::string(trim_blanks(s)); }
 
 std::vector<std::string> split_words(const std::string& line) {
   std::vector<std::string> words;

@@ -26,6 +26,20 @@ namespace {
 constexpr float kSceneFadeSeconds = 1.0f;
 constexpr const char* kDirectorPath = "Controller/GameController";
 
+// Steps frames until a load that follows the scene `before` has run and `name` is the active
+// scene with no transition running; false after 20 s of game time.
+bool step_until_loaded(eng::Engine& engine, const std::string& name, int before) {
+  FadeManager& fader = FadeManager::Instance(engine);
+  constexpr int kMaxFrames = 1200;
+  for (int i = 0; i < kMaxFrames; ++i) {
+    if (engine.active_scene_id() != before && engine.active_scene_name() == name &&
+        !fader.transitioning())
+      return true;
+    engine.step();
+  }
+  return false;
+}
+
 eng::PlayOutcome fade(eng::PlayCall& call) {
   if (call.args.size() != 1) return eng::PlayOutcome::failure("usage: fade SCENE");
   FadeManager& fader = FadeManager::Instance(call.engine);
@@ -178,13 +192,9 @@ eng::PlayOutcome stage(eng::PlayCall& call) {
   FadeManager& fader = FadeManager::Instance(call.engine);
   if (fader.transitioning()) return eng::PlayOutcome::failure("a scene transition is running");
   StageManager::Instance(call.engine).stageno = static_cast<int>(number);
+  const int before = call.engine.active_scene_id();
   fader.LoadScene("Game", kSceneFadeSeconds);
-  constexpr int kMaxFrames = 600;
-  for (int i = 0; i < kMaxFrames; ++i) {
-    call.engine.step();
-    if (call.engine.active_scene_name() == "Game" && !fader.transitioning())
-      return eng::PlayOutcome::pass();
-  }
+  if (step_until_loaded(call.engine, "Game", before)) return eng::PlayOutcome::pass();
   return eng::PlayOutcome::failure("the stage scene did not load");
 }
 
@@ -193,15 +203,8 @@ eng::PlayOutcome stage(eng::PlayCall& call) {
 // hands over, so a script can go on as if it had started the scene itself.
 eng::PlayOutcome wait_scene(eng::PlayCall& call) {
   if (call.args.size() != 1) return eng::PlayOutcome::failure("usage: wait scene NAME");
-  FadeManager& fader = FadeManager::Instance(call.engine);
-  const int before = call.engine.active_scene_id();
-  constexpr int kMaxFrames = 1200;
-  for (int i = 0; i < kMaxFrames; ++i) {
-    if (call.engine.active_scene_id() != before && call.engine.active_scene_name() == call.args[0] &&
-        !fader.transitioning())
-      return eng::PlayOutcome::pass();
-    call.engine.step();
-  }
+  if (step_until_loaded(call.engine, call.args[0], call.engine.active_scene_id()))
+    return eng::PlayOutcome::pass();
   return eng::PlayOutcome::failure("no load of the scene \"" + call.args[0] + "\" within 20 s (active: \"" +
                                    call.engine.active_scene_name() + "\")");
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/tools/content_check/sheet_rows.h"
+#include "engine/core/text.h"
 #include "runtime/data/sheet_text.h"
 
 namespace content_check {
@@ -13,11 +14,7 @@ namespace {
 
 constexpr int kLastStage = 13;
 
-std::string trim(const std::string& text) {
-  const size_t start = text.find_first_not_of(" \t\r");
-  if (start == std::string::npos) return {};
-  return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
-}
+std::string trim(const std::string& text) { return std::string(eng::trim_blanks(text)); }
 
 // The cells of a table line "| a | b | c |".
 std::vector<std::string> table_cells(const std::string& line) {

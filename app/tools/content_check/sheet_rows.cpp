@@ -22,46 +22,9 @@ std::vector<Row> view_rows(std::string_view text) {
 
 namespace {
 
-// The line each row of the quote-aware reader starts on: the text's start, then, after every
-// line break outside quotes, the first character that is no white space (the reader drops the
-// white space that starts a line, and blank lines with it).
-std::vector<int> row_start_lines(std::string_view text) {
-  std::vector<int> lines;
-  if (text.empty()) return lines;
-  lines.push_back(1);
-  int line = 1;
-  bool quoted = false;
-  bool seeking = false;
-  for (size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    size_t length = 1;
-    char32_t code = 0;
-    const bool decoded = game::decode_utf8(text, i, length, code);
-    if (!decoded) length = 1;
-    if (seeking && !(decoded && game::is_white_space(code))) {
-      seeking = false;
-      lines.push_back(line);
-    }
-    if (c == '\r' || (c == '\n' && (i == 0 || text[i - 1] != '\r'))) ++line;
-    if (!seeking) {
-      if (quoted) {
-        if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
-          length = 2;
-        else if (c == '"')
-          quoted = false;
-      } else if (c == '"') {
-        quoted = true;
-      } else if (c == '\r' || c == '\n') {
-        seeking = true;
-      }
-    }
-    i += length;
-  }
-  return lines;
-}
-
-// The same lines the slow way: the reader's row count over every prefix that ends a line.
-std::vector<int> row_start_lines_by_prefixes(std::string_view text, size_t rows) {
+// The line each row of the quote-aware reader starts on, asked of the reader itself: its row count
+// over every prefix of the text that ends a line (a sheet is a few hundred lines).
+std::vector<int> row_start_lines(std::string_view text, size_t rows) {
   std::vector<int> lines;
   int line = 0;
   size_t at = 0;
@@ -84,8 +47,7 @@ std::vector<int> row_start_lines_by_prefixes(std::string_view text, size_t rows)
 
 std::vector<Row> parsed_rows(std::string_view text) {
   const game::SheetRows all = game::CSVReader::ParseCSV(text);
-  std::vector<int> lines = row_start_lines(text);
-  if (lines.size() != all.size()) lines = row_start_lines_by_prefixes(text, all.size());
+  const std::vector<int> lines = row_start_lines(text, all.size());
   std::vector<Row> rows;
   rows.reserve(all.size());
   for (size_t i = 0; i < all.size(); ++i) rows.push_back({lines[i], all[i]});
